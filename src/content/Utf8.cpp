@@ -70,6 +70,22 @@ std::string Reverse(std::string_view text) {
     return reversed;
 }
 
+std::optional<std::u32string> Decode(std::string_view text) {
+    std::u32string decoded;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = SequenceLength(text, i);
+        if (length == 0)
+            return std::nullopt;
+        auto lead = static_cast<unsigned char>(text[i]);
+        char32_t value = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k)
+            value = (value << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        decoded += value;
+        i += length;
+    }
+    return decoded;
+}
+
 std::string Join(const std::vector<std::string>& parts, std::string_view separator) {
     std::string joined;
     for (std::size_t i = 0; i < parts.size(); ++i) {
