@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/AudioSystem.h"
+#include "engine/Backend.h"
+#include "engine/CanvasSpace.h"
+#include "engine/DrawList.h"
+#include "engine/InputState.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/TweenManager.h"
+#include "engine/View.h"
+#include "engine/ViewRenderer.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The frame loop. Each frame: poll input and window events (pause, resume, back) -> button
+// clicks -> per-frame handlers -> due routines -> tweens and their completions -> deferred
+// destruction -> layout -> render. Game time may be scaled; real time is not.
+class Engine {
+public:
+    explicit Engine(Backend& backend);
+
+    // The canvas: the root view, sized to the window's aspect.
+    View& Root() { return *root; }
+    const CanvasSpace& Space() const { return space; }
+
+    TweenManager tweens;
+    RoutineScheduler routines;
+    AudioSystem audio;
+    InputState input;
+    float timeScale = 1;
+    float maximumDeltaTime = 1.0f / 3; // a stalled frame does not jump the game ahead
+    SpriteResolver sprites;
+
+    double GameTime() const { return gameTime; }
+    double RealTime() const { return realTime; }
+    float DeltaTime() const { return deltaTime; }
+    float UnscaledDeltaTime() const { return unscaledDeltaTime; }
+    long long FrameCount() const { return frameCount; }
+    bool Paused() const { return paused; }
+    bool QuitRequested() const { return quitRequested; }
+    void RequestQuit() { quitRequested = true; }
+
+    // Runs every frame after the clicks while owner lives.
+    void AddFrameHandler(const Lifetime& owner, std::function<void()> handler);
+    // Told true on pause (focus loss, minimise) and false on resume, while owner lives.
+    void AddPauseListener(const Lifetime& owner, std::function<void(bool paused)> listener);
+
+    void RunFrame();
+    // The last frame's draw list, built even without a renderer so tests can inspect it.
+    const DrawList& LastDrawList() const { return drawList; }
+    // Number of views destroyed by the last frame's destruction step.
+    int LastDestroyedCount() const { return lastDestroyed; }
+    // Whether to build the draw list when the backend has no renderer.
+    bool buildDrawListHeadless = false;
+
+private:
+    template <typename F> struct Owned {
+        std::weak_ptr<void> owner;
+        F call;
+    };
+
+    void PollInput();
+    void HandlePointer(const PlatformEvent& e);
+    void RunClicks();
+    void UpdateSpace();
+
+    Backend* backend;
+    std::unique_ptr<View> root;
+    CanvasSpace space;
+    std::vector<Owned<std::function<void()>>> frameHandlers;
+    std::vector<Owned<std::function<void(bool)>>> pauseListeners;
+    std::vector<PlatformEvent> events;
+    DrawList drawList;
+
+    View* pressedButton = nullptr;
+    std::weak_ptr<void> pressedLife;
+    View* dragScroll = nullptr;
+    std::weak_ptr<void> dragLife;
+    Vec2 dragLast;
+    float dragDistance = 0;
+    std::vector<std::pair<View*, std::weak_ptr<void>>> clicks;
+
+    double gameTime = 0;
+    double realTime = 0;
+    double lastReal = -1;
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    long long frameCount = 0;
+    int lastDestroyed = 0;
+    bool paused = false;
+    bool quitRequested = false;
+};

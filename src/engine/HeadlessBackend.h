@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Backend.h"
+#include "engine/RecordingAudio.h"
+
+#include <deque>
+#include <vector>
+
+// The backend without a window: the driver advances a simulated clock, queues pointer input
+// frame by frame, reads the recorded sounds, and may plug in an offscreen renderer.
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(Vec2 screenPixels = {540, 1170});
+
+    void PollEvents(std::vector<PlatformEvent>& out) override;
+    double RealSeconds() override { return now; }
+    Vec2 ScreenPixels() const override { return pixels; }
+    AudioOutput& Audio() override { return audio; }
+    FrameRenderer* Renderer() override { return renderer; }
+
+    void Advance(double seconds) { now += seconds; }
+    void SetRenderer(FrameRenderer* value) { renderer = value; }
+    void SetScreenPixels(Vec2 value) { pixels = value; }
+
+    // Events delivered with the next poll.
+    void Queue(PlatformEvent e);
+    // A press at from, moves through steps frames to to, and a release there: one step a frame.
+    void QueueDrag(Vec2 from, Vec2 to, int steps);
+    void QueueTap(Vec2 at);
+    bool HasQueuedInput() const { return !frames.empty(); }
+    const RecordingAudio& Sounds() const { return audio; }
+
+private:
+    std::vector<PlatformEvent>& Frame(size_t index);
+
+    double now = 0;
+    Vec2 pixels;
+    RecordingAudio audio;
+    FrameRenderer* renderer = nullptr;
+    std::deque<std::vector<PlatformEvent>> frames;
+};

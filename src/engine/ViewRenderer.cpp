@@ -1,0 +1,156 @@
+#include "engine/ViewRenderer.h"
+
+#include "engine/View.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Walker {
+    const CanvasSpace& space;
+    const SpriteResolver& sprites;
+    DrawList& out;
+
+    Vec2 Screen(const Affine& m, Vec2 local) const { return space.WorldToScreen(m.Apply(local)); }
+
+    // Local point and uv of a normalised position (0..1 in both axes) of the rect.
+    static Vec2 At(const Rect& r, Vec2 n) { return {r.x + n.x * r.w, r.y + n.y * r.h}; }
+
+    void Polygon(DrawCommand& cmd, const Affine& m, const Rect& r, const std::vector<Vec2>& pts,
+                 Colour colour) {
+        // A convex fan over normalised points; uv flips y because sprites are stored top down.
+        int base = static_cast<int>(cmd.vertices.size());
+        for (Vec2 n : pts) {
+            cmd.vertices.push_back({Screen(m, At(r, n)), {n.x, 1 - n.y}, colour});
+        }
+        for (int i = 1; i + 1 < static_cast<int>(pts.size()); ++i) {
+            cmd.indices.insert(cmd.indices.end(), {base, base + i, base + i + 1});
+        }
+    }
+
+    static std::vector<Vec2> RadialPoints(float amount, bool clockwise) {
+        // From the top centre around the rect; corners are included as the sweep passes them.
+        std::vector<Vec2> pts{{0.5f, 0.5f}, {0.5f, 1}};
+        const float corners[] = {45, 135, 225, 315};
+        const Vec2 cornerPts[] = {{1, 1}, {1, 0}, {0, 0}, {0, 1}};
+        float sweep = std::clamp(amount, 0.0f, 1.0f) * 360;
+        auto point = [&](float deg) {
+            float rad = deg * 3.14159265f / 180;
+            float dx = std::sin(rad), dy = std::cos(rad);
+            float k = 0.5f / std::max(std::abs(dx), std::abs(dy));
+            float x = dx * k;
+            return Vec2{0.5f + (clockwise ? x : -x), 0.5f + dy * k};
+        };
+        for (int i = 0; i < 4; ++i) {
+            if (corners[i] < sweep) {
+                Vec2 c = cornerPts[i];
+                pts.push_back(clockwise ? c : Vec2{1 - c.x, c.y});
+            }
+        }
+        pts.push_back(point(sweep));
+        return pts;
+    }
+
+    void Image(const View& v, const ImageFacet& img, const Affine& m, float alpha) {
+        Rect r = v.LocalRect();
+        if (img.fillMethod != FillMethod::None && img.fillAmount <= 0) {
+            return;
+        }
+        DrawCommand cmd;
+        if (!img.sprite.empty()) {
+            cmd.spritePath = sprites ? sprites(img.sprite) : std::string{};
+        }
+        Vec2 scale = m.Scale() * space.UnitsToPixels();
+        cmd.pixelWidth = std::max(1, static_cast<int>(std::lround(r.w * scale.x)));
+        cmd.pixelHeight = std::max(1, static_cast<int>(std::lround(r.h * scale.y)));
+        Colour colour = img.colour;
+        colour.a *= alpha;
+        float f = std::clamp(img.fillAmount, 0.0f, 1.0f);
+        switch (img.fillMethod) {
+        case FillMethod::None:
+            Polygon(cmd, m, r, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, colour);
+            break;
+        case FillMethod::Horizontal: {
+            float a = img.fillOrigin == 1 ? 1 - f : 0, b = img.fillOrigin == 1 ? 1 : f;
+            Polygon(cmd, m, r, {{a, 0}, {b, 0}, {b, 1}, {a, 1}}, colour);
+            break;
+        }
+        case FillMethod::Vertical: {
+            float a = img.fillOrigin == 1 ? 1 - f : 0, b = img.fillOrigin == 1 ? 1 : f;
+            Polygon(cmd, m, r, {{0, a}, {1, a}, {1, b}, {0, b}}, colour);
+            break;
+        }
+        case FillMethod::Radial:
+            Polygon(cmd, m, r, RadialPoints(f, img.fillClockwise), colour);
+            break;
+        }
+        out.push_back(std::move(cmd));
+    }
+
+    Rect ScreenBox(const View& v, const Affine& m) const {
+        Rect r = v.LocalRect();
+        Vec2 a = Screen(m, {r.x, r.y}), b = Screen(m, {r.x + r.w, r.y + r.h});
+        Vec2 c = Screen(m, {r.x, r.y + r.h}), d = Screen(m, {r.x + r.w, r.y});
+        float x0 = std::min({a.x, b.x, c.x, d.x}), x1 = std::max({a.x, b.x, c.x, d.x});
+        float y0 = std::min({a.y, b.y, c.y, d.y}), y1 = std::max({a.y, b.y, c.y, d.y});
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+
+    void Text(const View& v, const TextFacet& t, const Affine& m, float alpha) {
+        DrawCommand cmd;
+        cmd.kind = DrawKind::Text;
+        cmd.lines = ParseMarkup(t.text, t.colour);
+        cmd.fontPixels = t.fontSize * m.Scale().y * space.UnitsToPixels();
+        cmd.align = t.align;
+        cmd.alpha = alpha;
+        cmd.box = ScreenBox(v, m);
+        if (cmd.fontPixels >= 1 && !t.text.empty()) {
+            out.push_back(std::move(cmd));
+        }
+    }
+
+    void Walk(const View& v, const Affine& parentWorld, float parentAlpha) {
+        if (!v.ActiveSelf() || v.IsDestroyed()) {
+            return;
+        }
+        Affine m = parentWorld * v.LocalTransform();
+        float alpha = parentAlpha * (v.fadeGroup ? v.fadeGroup->alpha : 1.0f);
+        if (alpha <= 0) {
+            return;
+        }
+        if (v.image) {
+            Image(v, *v.image, m, alpha);
+        }
+        if (v.text) {
+            Text(v, *v.text, m, alpha);
+        }
+        if (v.clipChildren) {
+            DrawCommand clip;
+            clip.kind = DrawKind::PushClip;
+            clip.box = ScreenBox(v, m);
+            out.push_back(std::move(clip));
+        }
+        for (auto& c : v.Children()) {
+            Walk(*c, m, alpha);
+        }
+        if (v.clipChildren) {
+            DrawCommand pop;
+            pop.kind = DrawKind::PopClip;
+            out.push_back(std::move(pop));
+        }
+    }
+};
+
+} // namespace
+
+void BuildDrawList(const View& root, const CanvasSpace& space, const SpriteResolver& sprites,
+                   DrawList& out) {
+    out.clear();
+    Walker walker{space, sprites, out};
+    Affine parent;
+    if (root.Parent()) {
+        parent = root.Parent()->WorldTransform();
+    }
+    walker.Walk(root, parent, 1.0f);
+}
