@@ -1,0 +1,81 @@
+#include "localization/Strings.h"
+
+namespace {
+
+constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
+    {"anasayfa", "HOMEPAGE"},
+    {"app_name", "Zephyra"},
+    {"cancel", "Cancel"},
+    {"coins", "Coin"},
+    {"collect", "COLLECT"},
+    {"congs1", "Congratulations!"},
+    {"contribution", ""},
+    {"feedback", "Feedback"},
+    {"great", "Great"},
+    {"hasbeenfound1", "Extra word "},
+    {"hasbeenfound2", "has already been found"},
+    {"language", "LANGUAGE"},
+    {"level", "LEVEL"},
+    {"music", "Music"},
+    {"next", "NEXT"},
+    {"nice", "Nice"},
+    {"nocoins", "Insufficient coins!"},
+    {"notification", "Notification"},
+    {"notification_content", "How about solving new puzzles?"},
+    {"ok", "Ok"},
+    {"oyla", "Rate us"},
+    {"perfect", "Perfect"},
+    {"pickgift", "Pick your surprise gift!"},
+    {"ratebasla", "Start"},
+    {"ratebegendim", "Very cool game"},
+    {"ratebegenmedim", "I didn’t like it"},
+    {"rategelistirilebilir", "Educational game"},
+    {"rateinfo",
+     "Would you take a few seconds to answer a question? \n You will get 100 coins as a gift!"},
+    {"ratelater", "Later"},
+    {"ratesoru", "How is your general impression about Zephyra?"},
+    {"ratetebrikler", "Thanks for your feedback! \n Here are 100 coins for you. \n Would you "
+                      "please also rate us in the store?"},
+    {"ratetebriklerbegenmedim", "Thanks for your feedback! \n Here are 100 coins for you."},
+    {"retentionGift", "Here is your 100 coins."},
+    {"retentionTitle", "Welcome"},
+    {"search", "Search"},
+    {"settings", "SETTINGS"},
+    {"share", "SHARE"},
+    {"shop", "SHOP"},
+    {"shuffle", "Shuffle"},
+    {"sonboluminfo", "Congratulations, you have completed all levels successfully. New levels "
+                     "will be available on next update. If you wish you can also restart the "
+                     "game."},
+    {"sound", "Sound"},
+    {"start", "START"},
+    {"surprisegift", "SURPRISE GIFT"},
+    {"tutorialbucket", "Words other than answer fill the bucket and you can earn coins"},
+    {"tutorialhint", "Here are the hints for you. <color=#ec8bf5>SEARCH</color> will reveal the "
+                     "letter of an answer. <color=#ec8bf5>SHUFFLE</color> will arrange the "
+                     "tiles(letters)"},
+    {"tutorialsubject",
+     "The theme of the answers will be shown below. All the words are related with it."},
+    {"tutorialswipe",
+     "Welcome to Zephyra! Let’s start by swiping the word <color=#ec8bf5>OCEAN</color>"},
+    {"watch", "WATCH"},
+    {"watch_video", "Watch video, Earn coins"},
+    {"whatsappshareinfo", "If you like the app, share and get 100 coins!"},
+    {"wonderful", "Wonderful"},
+    {"wordBucket", "WORD BUCKET"},
+    {"words", "Word"},
+    {"wordsinfo", "Words other than answer fill the bucket bar"},
+    {"yenidenbasla", "RESTART"},
+    {"dailypuzzle", "DAILY PUZZLE"},
+    {"new", "NEW"},
+}));
+
+} // namespace
+
+std::optional<std::string_view> StringsEN::getString(std::string_view key) {
+    return FindString(TABLE, key);
+}
+
+std::span<const StringEntry> StringsEN::Entries() {
+    return TABLE;
+}

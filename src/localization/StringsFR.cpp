@@ -1,0 +1,80 @@
+#include "localization/Strings.h"
+
+namespace {
+
+constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
+    {"anasayfa", "ACCUEIL"},
+    {"app_name", "Zephyra"},
+    {"cancel", "Annuler"},
+    {"coins", "Pièces"},
+    {"collect", "RÉCUPÉRER"},
+    {"congs1", "Félicitations!"},
+    {"contribution", ""},
+    {"feedback", "Votre avis"},
+    {"great", "Génial"},
+    {"hasbeenfound1", "Mot extra "},
+    {"hasbeenfound2", "déjà trouvé"},
+    {"language", "LANGUE"},
+    {"level", "NIVEAU"},
+    {"music", "Musique"},
+    {"next", "SUIVANT"},
+    {"nice", "Bien"},
+    {"nocoins", "Pas assez de pièces d'or!"},
+    {"notification", "Notification"},
+    {"notification_content", "Et si vous résolviez de nouvelles énigmes?"},
+    {"ok", "OK"},
+    {"oyla", "Évaluez-nous"},
+    {"perfect", "Parfait"},
+    {"pickgift", "Choisissez votre cadeau surprise!"},
+    {"ratebasla", "Commencer"},
+    {"ratebegendim", "Super jeu"},
+    {"ratebegenmedim", "Je n'ai pas aimé"},
+    {"rategelistirilebilir", "Jeu éducatif"},
+    {"rateinfo", "Pouvez-vous prendre quelques secondes pour répondre à une question? \n Vous "
+                 "recevrez 100 pièces en cadeau!"},
+    {"ratelater", "Plus tard"},
+    {"ratesoru", "Quelle est votre impression générale sur Zephyra?"},
+    {"ratetebrikler", "Merci pour votre avis! \n Voici 100 pièces pour vous. \n Voulez-vous "
+                      "aussi nous noter sur le store?"},
+    {"ratetebriklerbegenmedim", "Merci pour votre avis! \n Voici 100 pièces pour vous."},
+    {"retentionGift", "Voici vos 100 pièces."},
+    {"retentionTitle", "Bienvenue"},
+    {"search", "Chercher"},
+    {"settings", "PARAMÈTRES"},
+    {"share", "PARTAGER"},
+    {"shop", "BOUTIQUE"},
+    {"shuffle", "Mélanger"},
+    {"sonboluminfo", "Félicitations, vous avez terminé tous les niveaux avec succès. De nouveaux "
+                     "niveaux arriveront avec la prochaine mise à jour. Si vous le souhaitez, "
+                     "vous pouvez aussi recommencer le jeu."},
+    {"sound", "Son"},
+    {"start", "COMMENCER"},
+    {"surprisegift", "CADEAU SURPRISE"},
+    {"tutorialbucket", "Les mots qui ne sont pas des réponses remplissent le seau et vous font "
+                       "gagner des pièces"},
+    {"tutorialhint", "Voici vos indices. <color=#ec8bf5>CHERCHER</color> révèle une lettre "
+                     "d'une réponse. <color=#ec8bf5>MÉLANGER</color> réarrange les tuiles "
+                     "(lettres)"},
+    {"tutorialsubject", "Le thème des réponses s'affiche ci-dessous. Tous les mots s'y "
+                        "rapportent."},
+    {"tutorialswipe", "Bienvenue dans Zephyra! Commencez par faire glisser votre doigt sur le "
+                      "mot <color=#ec8bf5>JAUNE</color>"},
+    {"watch", "REGARDER"},
+    {"watch_video", "Regardez une vidéo, gagnez des pièces"},
+    {"whatsappshareinfo", "Si vous aimez l'application, partagez-la et gagnez 100 pièces!"},
+    {"wonderful", "Merveilleux"},
+    {"wordBucket", "SEAU À MOTS"},
+    {"words", "Mot"},
+    {"wordsinfo", "Les mots qui ne sont pas des réponses remplissent la barre du seau"},
+    {"yenidenbasla", "RECOMMENCER"},
+}));
+
+} // namespace
+
+std::optional<std::string_view> StringsFR::getString(std::string_view key) {
+    return FindString(TABLE, key);
+}
+
+std::span<const StringEntry> StringsFR::Entries() {
+    return TABLE;
+}

@@ -1,0 +1,76 @@
+#include "localization/Strings.h"
+
+namespace {
+
+// "notification_content" is deliberately empty.
+constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
+    {"anasayfa", "ホーム"},
+    {"app_name", "Zephyra"},
+    {"cancel", "キャンセル"},
+    {"coins", "コイン"},
+    {"collect", "受け取る"},
+    {"congs1", "おめでとうございます！"},
+    {"contribution", ""},
+    {"feedback", "フィードバック"},
+    {"great", "すごい"},
+    {"hasbeenfound1", "追加ワード『"},
+    {"hasbeenfound2", "』は既に見つかっています"},
+    {"language", "言語"},
+    {"level", "レベル"},
+    {"music", "音楽"},
+    {"next", "次へ"},
+    {"nice", "いいね"},
+    {"nocoins", "コインが足りません！"},
+    {"notification", "通知"},
+    {"notification_content", ""},
+    {"ok", "OK"},
+    {"oyla", "評価する"},
+    {"perfect", "パーフェクト"},
+    {"pickgift", "サプライズギフトを選んでください！"},
+    {"ratebasla", "はじめる"},
+    {"ratebegendim", "とても楽しいゲーム"},
+    {"ratebegenmedim", "気に入らなかった"},
+    {"rategelistirilebilir", "勉強になるゲーム"},
+    {"rateinfo", "数秒で終わる質問にお答えいただけますか？ \n 100コインをプレゼントします！"},
+    {"ratelater", "あとで"},
+    {"ratesoru", "Zephyraの全体的な印象はいかがですか？"},
+    {"ratetebrikler", "ご意見ありがとうございます！ \n 100コインをプレゼントします。 \n "
+                      "ストアでの評価もお願いできますか？"},
+    {"ratetebriklerbegenmedim", "ご意見ありがとうございます！ \n 100コインをプレゼントします。"},
+    {"retentionGift", "100コインをどうぞ。"},
+    {"retentionTitle", "ようこそ"},
+    {"search", "検索"},
+    {"settings", "設定"},
+    {"share", "シェア"},
+    {"shop", "ショップ"},
+    {"shuffle", "シャッフル"},
+    {"sonboluminfo", "おめでとうございます！すべてのレベルをクリアしました。次のアップデートで"
+                     "新しいレベルが追加されます。ゲームを最初からやり直すこともできます。"},
+    {"sound", "効果音"},
+    {"start", "スタート"},
+    {"surprisegift", "サプライズギフト"},
+    {"tutorialbucket", "答え以外の言葉でバケツがいっぱいになると、コインがもらえます"},
+    {"tutorialhint", "ヒントはこちらです。<color=#ec8bf5>検索</color>で答えの文字が1つ表示"
+                     "されます。<color=#ec8bf5>シャッフル</color>でタイル（文字）が並び替わります"},
+    {"tutorialsubject", "答えのテーマが下に表示されます。すべての言葉がテーマに関係しています。"},
+    {"tutorialswipe", "Zephyraへようこそ！まずは<color=#ec8bf5>ぴーなっつ</color>という言葉を"
+                      "スワイプしてみましょう"},
+    {"watch", "見る"},
+    {"watch_video", "動画を見てコインを獲得"},
+    {"whatsappshareinfo", "アプリが気に入ったらシェアして100コインをゲット！"},
+    {"wonderful", "素晴らしい"},
+    {"wordBucket", "ワードバケツ"},
+    {"words", "ワード"},
+    {"wordsinfo", "答え以外の言葉でバケツのバーがたまります"},
+    {"yenidenbasla", "やり直す"},
+}));
+
+} // namespace
+
+std::optional<std::string_view> StringsJA::getString(std::string_view key) {
+    return FindString(TABLE, key);
+}
+
+std::span<const StringEntry> StringsJA::Entries() {
+    return TABLE;
+}

@@ -1,0 +1,78 @@
+#include "localization/Strings.h"
+
+namespace {
+
+constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
+    {"anasayfa", "STARTPAGINA"},
+    {"app_name", "Zephyra"},
+    {"cancel", "Annuleren"},
+    {"coins", "Munten"},
+    {"collect", "OPHALEN"},
+    {"congs1", "Gefeliciteerd!"},
+    {"contribution", ""},
+    {"feedback", "Feedback"},
+    {"great", "Geweldig"},
+    {"hasbeenfound1", "Extra woord "},
+    {"hasbeenfound2", "is reeds gevonden"},
+    {"language", "TAAL"},
+    {"level", "LEVEL"},
+    {"music", "Muziek"},
+    {"next", "VOLGENDE"},
+    {"nice", "Mooi"},
+    {"nocoins", "Niet voldoende munten!"},
+    {"notification", "Melding"},
+    {"notification_content", "Zin om nieuwe puzzels op te lossen?"},
+    {"ok", "OK"},
+    {"oyla", "Beoordeel ons"},
+    {"perfect", "Perfect"},
+    {"pickgift", "Kies je verrassingscadeau!"},
+    {"ratebasla", "Beginnen"},
+    {"ratebegendim", "Heel leuk spel"},
+    {"ratebegenmedim", "Ik vond het niet leuk"},
+    {"rategelistirilebilir", "Leerzaam spel"},
+    {"rateinfo", "Heb je een paar seconden om een vraag te beantwoorden? \n Je krijgt 100 munten "
+                 "cadeau!"},
+    {"ratelater", "Later"},
+    {"ratesoru", "Wat is je algemene indruk van Zephyra?"},
+    {"ratetebrikler", "Bedankt voor je feedback! \n Hier zijn 100 munten voor jou. \n Wil je ons "
+                      "ook een beoordeling geven in de store?"},
+    {"ratetebriklerbegenmedim", "Bedankt voor je feedback! \n Hier zijn 100 munten voor jou."},
+    {"retentionGift", "Hier zijn je 100 munten."},
+    {"retentionTitle", "Welkom"},
+    {"search", "Zoeken"},
+    {"settings", "INSTELLINGEN"},
+    {"share", "DELEN"},
+    {"shop", "WINKEL"},
+    {"shuffle", "Schudden"},
+    {"sonboluminfo", "Gefeliciteerd, je hebt alle levels voltooid. Nieuwe levels komen met de "
+                     "volgende update. Als je wilt, kun je het spel ook opnieuw beginnen."},
+    {"sound", "Geluid"},
+    {"start", "START"},
+    {"surprisegift", "VERRASSINGSCADEAU"},
+    {"tutorialbucket", "Woorden die geen antwoord zijn, vullen de emmer en leveren je munten op"},
+    {"tutorialhint", "Hier zijn je hints. <color=#ec8bf5>ZOEKEN</color> onthult een letter van "
+                     "een antwoord. <color=#ec8bf5>SCHUDDEN</color> legt de tegels (letters) "
+                     "opnieuw neer"},
+    {"tutorialsubject", "Het thema van de antwoorden staat hieronder. Alle woorden hebben ermee "
+                        "te maken."},
+    {"tutorialswipe", "Welkom bij Zephyra! Laten we beginnen door over het woord "
+                      "<color=#ec8bf5>OOST</color> te vegen"},
+    {"watch", "BEKIJKEN"},
+    {"watch_video", "Bekijk een video, verdien munten"},
+    {"whatsappshareinfo", "Vind je de app leuk? Deel hem en krijg 100 munten!"},
+    {"wonderful", "Prachtig"},
+    {"wordBucket", "WOORDENEMMER"},
+    {"words", "Woord"},
+    {"wordsinfo", "Woorden die geen antwoord zijn, vullen de emmerbalk"},
+    {"yenidenbasla", "OPNIEUW BEGINNEN"},
+}));
+
+} // namespace
+
+std::optional<std::string_view> StringsNL::getString(std::string_view key) {
+    return FindString(TABLE, key);
+}
+
+std::span<const StringEntry> StringsNL::Entries() {
+    return TABLE;
+}
