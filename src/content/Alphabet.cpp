@@ -11,7 +11,9 @@ constexpr std::u32string_view TURKISH_EXTRA = U"ÇĞİÖŞÜ";
 constexpr std::u32string_view GERMAN_EXTRA = U"ÄÖÜ";
 constexpr std::u32string_view SPANISH_EXTRA = U"Ñ";
 
-bool IsLatinCapital(char32_t c) { return c >= U'A' && c <= U'Z'; }
+bool IsLatinCapital(char32_t c) {
+    return c >= U'A' && c <= U'Z';
+}
 
 } // namespace
 

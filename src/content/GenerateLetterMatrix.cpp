@@ -16,9 +16,13 @@ std::shared_ptr<RandomByteSource>& SharedSource() {
     return source;
 }
 
-bool IsLetter(const std::string& cell) { return cell != EMPTY; }
+bool IsLetter(const std::string& cell) {
+    return cell != EMPTY;
+}
 
-int Length(const GenerateLetterMatrix::Word& word) { return static_cast<int>(word.size()); }
+int Length(const GenerateLetterMatrix::Word& word) {
+    return static_cast<int>(word.size());
+}
 
 // First column of the bottom row holding a letter, and the last column of the unbroken run
 // that starts there; both -1 on an empty row.
@@ -121,8 +125,8 @@ GenerateLetterMatrix::SetRandomSource(std::shared_ptr<RandomByteSource> source) 
     return source;
 }
 
-LetterMatrix GenerateLetterMatrix::Generate(const std::vector<std::string>& kelimeler,
-                                            int constrow, int constcolumn) {
+LetterMatrix GenerateLetterMatrix::Generate(const std::vector<std::string>& kelimeler, int constrow,
+                                            int constcolumn) {
     if (constrow < 1 || constcolumn < 1)
         throw std::invalid_argument("board size " + std::to_string(constrow) + "x" +
                                     std::to_string(constcolumn) + " has no cells");
@@ -172,9 +176,9 @@ void GenerateLetterMatrix::CalculateVertical(const Word& word, int attempt, Lett
         CalculateVerticalNotBetween(word, bas, son, attempt, matrix, constrow, constcolumn);
 }
 
-void GenerateLetterMatrix::CalculateVerticalBetween(const Word& word, int bas, int son,
-                                                    int attempt, LetterMatrix& matrix,
-                                                    int constrow, int constcolumn) {
+void GenerateLetterMatrix::CalculateVerticalBetween(const Word& word, int bas, int son, int attempt,
+                                                    LetterMatrix& matrix, int constrow,
+                                                    int constcolumn) {
     // A word taller than the board cannot stand in a new column; try the other ways.
     bool fits = Length(word) <= constrow;
     if (fits && son < constcolumn - 1) {
@@ -195,15 +199,13 @@ void GenerateLetterMatrix::CalculateVerticalNotBetween(const Word& word, int bas
     int column = Between(bas, son);
     int h = FreeHeight(matrix, column, constrow);
     if (h >= length) {
-        PlaceVertical(Between(h - 1, constrow - 1), column, 0, word, matrix, constrow,
-                      constcolumn);
+        PlaceVertical(Between(h - 1, constrow - 1), column, 0, word, matrix, constrow, constcolumn);
         return;
     }
     for (int c = bas; c <= son; ++c) {
         h = FreeHeight(matrix, c, constrow);
         if (h >= length) {
-            PlaceVertical(Between(h - 1, constrow - 1), c, 0, word, matrix, constrow,
-                          constcolumn);
+            PlaceVertical(Between(h - 1, constrow - 1), c, 0, word, matrix, constrow, constcolumn);
             return;
         }
     }
@@ -213,9 +215,8 @@ void GenerateLetterMatrix::CalculateVerticalNotBetween(const Word& word, int bas
         TryPlaceVerticalIfAnyFreeColumn(word, matrix, constrow, constcolumn);
 }
 
-void GenerateLetterMatrix::CalculateHorizontal(const Word& word, int attempt,
-                                               LetterMatrix& matrix, int constrow,
-                                               int constcolumn) {
+void GenerateLetterMatrix::CalculateHorizontal(const Word& word, int attempt, LetterMatrix& matrix,
+                                               int constrow, int constcolumn) {
     int length = Length(word);
     int last = constrow - 1;
     auto cannotPlace = [&] {
@@ -310,9 +311,8 @@ void GenerateLetterMatrix::CalculateHorizontal(const Word& word, int attempt,
     PlaceHorizontal(row, column, word, matrix, constrow, constcolumn);
 }
 
-void GenerateLetterMatrix::TryPlaceVerticalIfAnyFreeColumn(const Word& word,
-                                                           LetterMatrix& matrix, int constrow,
-                                                           int constcolumn) {
+void GenerateLetterMatrix::TryPlaceVerticalIfAnyFreeColumn(const Word& word, LetterMatrix& matrix,
+                                                           int constrow, int constcolumn) {
     const auto& bottom = matrix[constrow - 1];
     int column = -1;
     if (constcolumn >= 3) {

@@ -73,9 +73,9 @@ Logo ReadRecord(ondemand::value value) {
     if (!cells)
         throw RecordError{"\"generated_set\" is not valid UTF-8"};
     if (*cells != static_cast<std::size_t>(logo.row) * static_cast<std::size_t>(logo.column))
-        throw RecordError{"\"generated_set\" holds " + std::to_string(*cells) +
-                          " characters, not row x column = " +
-                          std::to_string(logo.row * logo.column)};
+        throw RecordError{
+            "\"generated_set\" holds " + std::to_string(*cells) +
+            " characters, not row x column = " + std::to_string(logo.row * logo.column)};
     return logo;
 }
 

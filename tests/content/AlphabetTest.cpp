@@ -9,12 +9,12 @@ TEST(Alphabet, SpellsWordsOfEachLanguage) {
         bool spelled;
     };
     const Case cases[] = {
-        {"tr", "ŞEKER", true},       {"tr", "İĞNE", true},      {"tr", "WEB", false},
-        {"tr", "şeker", false},      {"en", "OCEAN", true},     {"en", "CAFÉ", false},
-        {"de", "MÄDCHEN", true},     {"de", "STRAßE", false},   {"es", "NIÑO", true},
-        {"es", "CANCIÓN", false},    {"fr", "JAUNE", true},     {"fr", "FRANÇAIS", false},
-        {"ru", "ДОЖДЬ", true},       {"ru", "ЁЛКА", false},     {"ja", "ぴーなっつ", true},
-        {"ja", "ピーナッツ", false}, {"nl", "OOST", true},      {"it", "BIANCO", true},
+        {"tr", "ŞEKER", true},       {"tr", "İĞNE", true},    {"tr", "WEB", false},
+        {"tr", "şeker", false},      {"en", "OCEAN", true},   {"en", "CAFÉ", false},
+        {"de", "MÄDCHEN", true},     {"de", "STRAßE", false}, {"es", "NIÑO", true},
+        {"es", "CANCIÓN", false},    {"fr", "JAUNE", true},   {"fr", "FRANÇAIS", false},
+        {"ru", "ДОЖДЬ", true},       {"ru", "ЁЛКА", false},   {"ja", "ぴーなっつ", true},
+        {"ja", "ピーナッツ", false}, {"nl", "OOST", true},    {"it", "BIANCO", true},
         {"en", "", false},           {"en", "AB\xFF", false},
     };
     for (const Case& c : cases) {

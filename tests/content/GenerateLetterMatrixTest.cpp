@@ -1,4 +1,5 @@
 #include "content/GenerateLetterMatrix.h"
+
 #include "content/Utf8.h"
 #include "support/LogCapture.h"
 #include "support/ScopedRandomBytes.h"

@@ -9,8 +9,8 @@ namespace {
 
 std::string Record(const std::string& set, int row, int column, int level = 0,
                    const std::string& words = R"(["AB"])") {
-    return R"({"generated_set":")" + set + R"(","words":)" + words +
-           R"(,"row":)" + std::to_string(row) + R"(,"column":)" + std::to_string(column) +
+    return R"({"generated_set":")" + set + R"(","words":)" + words + R"(,"row":)" +
+           std::to_string(row) + R"(,"column":)" + std::to_string(column) +
            R"(,"subject":"Test","level":)" + std::to_string(level) + "}";
 }
 
@@ -87,9 +87,11 @@ TEST(GetLogo, ReportsTheFileAndLevelOfABadRecord) {
     const Case cases[] = {
         {List({Record("AB", 1, 2), Record("ABC", 1, 2)}),
          "level 2: \"generated_set\" holds 3 characters, not row x column = 2"},
-        {List({R"({"generated_set":"AB","words":["AB"],"row":"1","column":2,"subject":"S","level":0})"}),
+        {List(
+             {R"({"generated_set":"AB","words":["AB"],"row":"1","column":2,"subject":"S","level":0})"}),
          "level 1: \"row\" is not an integer"},
-        {List({R"({"generated_set":"AB","words":"AB","row":1,"column":2,"subject":"S","level":0})"}),
+        {List(
+             {R"({"generated_set":"AB","words":"AB","row":1,"column":2,"subject":"S","level":0})"}),
          "level 1: \"words\" is not an array"},
         {List({R"({"generated_set":"AB","words":["AB"],"row":1,"column":2,"level":0})"}),
          "level 1: \"subject\" is missing"},

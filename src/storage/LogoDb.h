@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/LocalDate.h"
+#include "storage/SqliteHelper.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Every stored value of the game: progress per language slot, settings in row 1, half-played
+// levels, solved daily puzzles and the gold date. The only code that issues SQL; every value
+// from outside reaches SQL as a bound parameter.
+class LogoDb : public SqliteHelper {
+public:
+    // Opens the database in `dataFolder` and creates the four tables when absent.
+    explicit LogoDb(const std::filesystem::path& dataFolder, TodaySource today = SystemToday);
+
+    static constexpr const char* TABLE_USER = "User";
+    static constexpr const char* TABLE_RETENTION_GOLD = "RetentionGold";
+    static constexpr const char* TABLE_DAILY_PUZZLE = "DailyPuzzle";
+    static constexpr const char* TABLE_SAVE_LEVEL = "SaveLevel";
+    static constexpr const char* KEY_ID = "id";
+    static constexpr const char* KEY_LEVEL = "level";
+    static constexpr const char* KEY_SOUND = "sound";
+    static constexpr const char* KEY_MUSIC = "music";
+    static constexpr const char* KEY_LANGUAGE = "language";
+    static constexpr const char* KEY_COIN = "coin";
+    static constexpr const char* KEY_FREE_HINT = "free_hint";
+    static constexpr const char* KEY_FREE_SEARCH = "free_search";
+    static constexpr const char* KEY_FREE_SHUFFLE = "free_shuffle";
+    static constexpr const char* KEY_BUCKET = "bucket";
+    static constexpr const char* KEY_PREMIUM = "premium";
+    static constexpr const char* KEY_NOTIFICATION = "notification";
+    static constexpr const char* KEY_RATEUS = "rateus";
+    static constexpr const char* KEY_FEATURE1 = "feature1";
+    static constexpr const char* KEY_FEATURE2 = "feature2";
+    static constexpr const char* KEY_FEATURE3 = "feature3";
+    static constexpr const char* KEY_FEATURE4 = "feature4";
+    static constexpr const char* KEY_FEATURE5 = "feature5";
+    static constexpr const char* KEY_TARIH = "tarih";
+    static constexpr const char* KEY_GUN = "gun";
+    static constexpr const char* KEY_AY = "ay";
+    static constexpr const char* KEY_YIL = "yil";
+    static constexpr const char* KEY_MATRIX = "matrix";
+    static constexpr const char* KEY_REMAIN_WORDS = "remain_words";
+
+    // The 38 language codes in slot order: the row of a code has the code's slot as its id.
+    static constexpr std::array<std::string_view, 38> SLOT_LANGUAGES = {
+        "tr", "af", "ar", "bg", "cs", "da", "de", "el", "en", "es", "fa", "fi", "fr",
+        "he", "hu", "id", "it", "ja", "ko", "ky", "lt", "lv", "mk", "ms", "nl", "no",
+        "pl", "pt", "ro", "ru", "sk", "sl", "sr", "sv", "th", "uk", "vi", "zh"};
+
+    // Slot number of a code (1 to 38), -1 for any other text.
+    static int getUserSira(std::string_view language);
+
+    int getUserCount();
+    void addUser(std::string_view language);
+    void updateUserLanguage(std::string_view language);
+    std::string getUserLanguage();
+
+    int getUserSound();
+    int getUserMusic();
+    int getUserNotification();
+    void updateUserSound();
+    void updateUserMusic();
+    void updateUserNotification();
+
+    int getUserLevel(std::string_view language);
+    void updateUserLevel(std::string_view language);
+    void resetTables(std::string_view language);
+    int getUserCoin(std::string_view language);
+    void updateUserCoin(int coin, std::string_view language);
+    int getUserFreeSearch(std::string_view language);
+    int getUserFreeShuffle(std::string_view language);
+    void updateUserFreeSearch(int amount, std::string_view language);
+    void updateUserFreeShuffle(int amount, std::string_view language);
+    int getUserBucket(std::string_view language);
+    void updateUserBucket(std::string_view language, int wordcount);
+    void updateUserBucketforRemainder(std::string_view language, int wordcount);
+    void resetUserBucket(std::string_view language);
+
+    bool checkIfLevelSaved(int user_level, std::string_view user_language);
+    void saveLevel(std::string_view matrix, const std::vector<std::string>& _words, int user_level,
+                   std::string_view language);
+    std::string getSavedLevelMatrix(int user_level, std::string_view language);
+    std::vector<std::string> getSavedLevelRemainWords(int user_level, std::string_view language);
+    void deleteSavedLevel(int user_level, std::string_view language);
+
+    void addDailyPuzzleSolvedDay(int day, int ay, int yil, std::string_view language);
+    std::vector<int> getDailyPuzzleDayList(std::string_view language);
+    std::array<int, 2> getDailyPuzzleMonthYear(std::string_view language);
+    void checkNewMonth(std::string_view language);
+
+    void addGunlukAltin();
+    std::string getAltinTarih();
+    void updateTarih();
+
+private:
+    int ReadUserInt(const char* operation, const char* column, int id, int fallback);
+    void AddToUserColumn(const char* operation, const char* column, int id, int amount);
+    void SetUserColumn(const char* operation, const char* column, int id, int value);
+    void ToggleSetting(const char* operation, const char* column);
+    int SlotOrLog(const char* operation, std::string_view language);
+
+    TodaySource today;
+};

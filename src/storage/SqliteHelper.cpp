@@ -1,0 +1,39 @@
+#include "storage/SqliteHelper.h"
+
+#include "engine/DebugLog.h"
+#include "storage/DatabaseError.h"
+
+#include <sqlite3.h>
+
+SqliteHelper::SqliteHelper(const std::filesystem::path& dataFolder)
+    : db_connection_string(dataFolder / database_name) {
+    DebugLog("db_connection_string" + db_connection_string.string());
+    std::error_code error;
+    std::filesystem::create_directories(dataFolder, error);
+    if (error)
+        throw DatabaseError(db_connection_string,
+                            "cannot create the data folder: " + error.message());
+    // The default rollback journal: a committed change survives a crash and a power loss.
+    int code = sqlite3_open_v2(db_connection_string.c_str(), &db_connection,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) {
+        std::string message = db_connection ? sqlite3_errmsg(db_connection) : sqlite3_errstr(code);
+        sqlite3_close(db_connection);
+        db_connection = nullptr;
+        throw DatabaseError(db_connection_string, message);
+    }
+    // Several owners open the same file; wait briefly rather than fail on a passing lock.
+    sqlite3_busy_timeout(db_connection, 2000);
+}
+
+SqliteHelper::~SqliteHelper() {
+    sqlite3_close(db_connection);
+}
+
+SqliteStatement SqliteHelper::getDbCommand(std::string_view sql) const {
+    return SqliteStatement(db_connection, db_connection_string, sql);
+}
+
+int SqliteHelper::Changes() const {
+    return sqlite3_changes(db_connection);
+}
