@@ -1,6 +1,40 @@
-#include <cstdio>
+#include "Commands.h"
 
-int main() {
-    std::puts("zephyra-levels");
-    return 0;
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+constexpr const char* USAGE = "usage: zephyra-levels COMMAND [OPTIONS]\n"
+                              "Commands:\n"
+                              "  lay     lay words on a board with given random bytes\n"
+                              "Run zephyra-levels COMMAND --help for the options of a command.\n";
+
+struct Command {
+    std::string_view name;
+    int (*run)(int argc, char** argv);
+};
+
+constexpr Command COMMANDS[] = {
+    {"lay", RunLay},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs(USAGE, stderr);
+        return 2;
+    }
+    std::string_view name = argv[1];
+    if (name == "--help" || name == "-h") {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    for (const Command& command : COMMANDS)
+        if (command.name == name)
+            return command.run(argc - 2, argv + 2);
+    std::fprintf(stderr, "zephyra-levels: unknown command \"%.*s\"\n%s",
+                 static_cast<int>(name.size()), name.data(), USAGE);
+    return 2;
 }
