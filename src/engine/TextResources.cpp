@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 std::filesystem::path TextResources::FileOf(std::string_view path) const {
     return root / (std::string(path) + ".json");
@@ -14,12 +13,16 @@ std::string TextResources::ReadText(std::string_view path) const {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
         throw ResourceError(file, "the resource is missing");
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in)
         throw ResourceError(file, std::string("cannot be read: ") + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
+    auto size = static_cast<std::size_t>(in.tellg());
+    in.seekg(0);
+    std::string text;
+    // Spare capacity lets the JSON parser read the text in place instead of copying it.
+    text.reserve(size + READ_PADDING);
+    text.resize(size);
+    if (!in.read(text.data(), static_cast<std::streamsize>(size)))
         throw ResourceError(file, "reading failed");
-    return std::move(text).str();
+    return text;
 }

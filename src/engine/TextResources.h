@@ -22,6 +22,9 @@ public:
     // The whole file as text; throws ResourceError when it is missing or unreadable.
     std::string ReadText(std::string_view path) const;
 
+    // Bytes of spare capacity after the text, enough for the JSON parsers to read in place.
+    static constexpr std::size_t READ_PADDING = 64;
+
     std::filesystem::path FileOf(std::string_view path) const;
     const std::filesystem::path& Root() const { return root; }
 
