@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 // The debug log: diagnostic lines for developers, never shown to the player.
@@ -11,3 +12,7 @@ void DebugLog(std::string_view line);
 
 // Installs a sink and returns the previous one; an empty sink restores stderr.
 DebugLogSink SetDebugLogSink(DebugLogSink sink);
+
+// Sends the log to stderr and appends it to the file too (the game's log in its data folder).
+// Returns false, leaving the sink as it was, when the file cannot be opened.
+bool OpenDebugLogFile(const std::string& path);

@@ -1,0 +1,97 @@
+#include "engine/ProgramOptions.h"
+
+#include <charconv>
+
+namespace {
+
+bool ParseFrames(const std::string& text, int& out) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || value < 1) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+} // namespace
+
+ParsedOptions ParseProgramOptions(const std::vector<std::string>& args) {
+    ProgramOptions o;
+    struct Valued {
+        const char* name;
+        std::string* target;
+    };
+    const Valued valued[] = {{"--data-dir", &o.dataDir},
+                             {"--resources", &o.resources},
+                             {"--device-language", &o.deviceLanguage},
+                             {"--font", &o.font},
+                             {"--screenshot", &o.screenshot}};
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::string name = arg, value;
+        bool inlineValue = false;
+        if (auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            inlineValue = true;
+        }
+        auto takeValue = [&]() -> bool {
+            if (inlineValue) {
+                return !value.empty();
+            }
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
+                return false;
+            }
+            value = args[++i];
+            return !value.empty();
+        };
+        bool known = false;
+        for (const auto& v : valued) {
+            if (name == v.name) {
+                known = true;
+                if (!takeValue()) {
+                    return {std::nullopt, std::string(v.name) + " needs a value"};
+                }
+                *v.target = value;
+            }
+        }
+        if (known) {
+            continue;
+        }
+        if (name == "--frames") {
+            if (!takeValue() || !ParseFrames(value, o.frames)) {
+                return {std::nullopt, "--frames needs a whole number of at least 1"};
+            }
+        } else if (!inlineValue && arg == "--headless") {
+            o.headless = true;
+        } else if (!inlineValue && arg == "--help") {
+            o.help = true;
+        } else if (!inlineValue && arg == "--version") {
+            o.version = true;
+        } else if (!inlineValue && arg == "--cli-demo") {
+            o.cliDemo = true;
+        } else {
+            return {std::nullopt, "unknown option '" + arg + "'"};
+        }
+    }
+    if (o.deviceLanguage.size() > 8) {
+        return {std::nullopt, "--device-language needs a language code such as tr"};
+    }
+    return {o, {}};
+}
+
+std::string ProgramUsage(const std::string& programName) {
+    return "Usage: " + programName +
+           " [options]\n"
+           "  --data-dir DIR          keep the database and log in DIR\n"
+           "  --resources DIR         read resources from DIR\n"
+           "  --device-language CODE  act as if the device spoke CODE (tr, en, ...)\n"
+           "  --font FILE             draw text with this font file\n"
+           "  --headless              run without a window on a simulated clock\n"
+           "  --frames N              run N frames, then exit\n"
+           "  --screenshot FILE       write the last frame as a PNG file\n"
+           "  --cli-demo              run the command-line content demo\n"
+           "  --help                  show this help\n"
+           "  --version               show the version\n";
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The desktop program's command line.
+struct ProgramOptions {
+    std::string dataDir;
+    std::string resources;
+    std::string deviceLanguage;
+    std::string font;
+    std::string screenshot;
+    bool headless = false;
+    int frames = -1; // -1 runs until quit
+    bool help = false;
+    bool version = false;
+    bool cliDemo = false;
+};
+
+// The parse's outcome: options, or the message of the first bad argument.
+struct ParsedOptions {
+    std::optional<ProgramOptions> options;
+    std::string error;
+};
+
+ParsedOptions ParseProgramOptions(const std::vector<std::string>& args);
+
+std::string ProgramUsage(const std::string& programName);

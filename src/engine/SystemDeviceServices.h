@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/DeviceServices.h"
+
+#include <chrono>
+#include <functional>
+
+// The device services of a desktop run without SDL: LANG for the language, the XDG data folder
+// (an empty XDG_DATA_HOME counts as unset) unless a folder is given, and the kernel's random bytes.
+class SystemDeviceServices : public DeviceServices {
+public:
+    // dataFolder and language override the device's own when not empty.
+    SystemDeviceServices(std::filesystem::path dataFolder, std::string language,
+                         std::function<void()> onQuit);
+
+    std::tm LocalNow() override;
+    double SecondsSinceStart() override;
+    std::string SystemLanguage() override;
+    std::filesystem::path DataFolder() override;
+    void Quit() override;
+    bool OpenUrl(const std::string& url) override;
+    void Log(std::string_view line) override;
+    void RandomBytes(std::span<uint8_t> out) override;
+    std::mt19937 ClockSeededGenerator() override;
+
+protected:
+    std::filesystem::path dataFolder;
+    std::string language;
+
+private:
+    std::function<void()> onQuit;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};

@@ -1,0 +1,85 @@
+#include "engine/ProgramOptions.h"
+
+#include "engine/FakeDeviceServices.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProgramOptions, ReadsEveryOption) {
+    auto parsed = ParseProgramOptions({"--data-dir", "d", "--resources=r", "--device-language",
+                                       "tr", "--headless", "--frames", "120", "--screenshot",
+                                       "shot.png", "--font", "f.ttf", "--cli-demo"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const ProgramOptions& o = *parsed.options;
+    EXPECT_EQ(o.dataDir, "d");
+    EXPECT_EQ(o.resources, "r");
+    EXPECT_EQ(o.deviceLanguage, "tr");
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_EQ(o.font, "f.ttf");
+    EXPECT_TRUE(o.cliDemo);
+    EXPECT_FALSE(o.help);
+}
+
+struct BadArgs {
+    std::vector<std::string> args;
+    const char* error;
+};
+
+class ProgramOptionsErrors : public testing::TestWithParam<BadArgs> {};
+
+TEST_P(ProgramOptionsErrors, NameTheOffendingArgument) {
+    auto parsed = ParseProgramOptions(GetParam().args);
+    EXPECT_FALSE(parsed.options);
+    EXPECT_EQ(parsed.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProgramOptionsErrors,
+    testing::Values(BadArgs{{"--fullscreen"}, "unknown option '--fullscreen'"},
+                    BadArgs{{"level1"}, "unknown option 'level1'"},
+                    BadArgs{{"--frames"}, "--frames needs a whole number of at least 1"},
+                    BadArgs{{"--frames", "0"}, "--frames needs a whole number of at least 1"},
+                    BadArgs{{"--frames", "12x"}, "--frames needs a whole number of at least 1"},
+                    BadArgs{{"--frames=99999999999"},
+                            "--frames needs a whole number of at least 1"},
+                    BadArgs{{"--data-dir"}, "--data-dir needs a value"},
+                    BadArgs{{"--screenshot", "--headless"}, "--screenshot needs a value"},
+                    BadArgs{{"--resources="}, "--resources needs a value"},
+                    BadArgs{{"--headless=yes"}, "unknown option '--headless=yes'"}));
+
+struct LocaleCase {
+    const char* locale;
+    const char* language;
+};
+
+class LocaleLanguage : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(LocaleLanguage, TakesTheLanguagePart) {
+    EXPECT_EQ(LanguageOfLocale(GetParam().locale), GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LocaleLanguage,
+                         testing::Values(LocaleCase{"tr_TR.UTF-8", "tr"}, LocaleCase{"ja", "ja"},
+                                         LocaleCase{"pt-BR", "pt"}, LocaleCase{"C.UTF-8", ""},
+                                         LocaleCase{"POSIX", ""}, LocaleCase{"", ""},
+                                         LocaleCase{"RU_ru", "ru"}));
+
+TEST(FakeDeviceServices, RepeatsItsBytesAndRecordsCalls) {
+    FakeDeviceServices device;
+    device.bytes = {7, 9};
+    uint8_t out[3];
+    device.RandomBytes(out);
+    EXPECT_EQ(out[0], 7);
+    EXPECT_EQ(out[1], 9);
+    EXPECT_EQ(out[2], 7);
+    device.OpenUrl("https://example.org/store");
+    device.Quit();
+    EXPECT_EQ(device.openedUrls.size(), 1u);
+    EXPECT_EQ(device.quits, 1);
+    EXPECT_EQ(device.ClockSeededGenerator()(), std::mt19937(1)());
+}
+
+} // namespace
