@@ -15,8 +15,9 @@ public:
     // naming the file when it is missing or invalid.
     std::optional<WordSet> LoadWordList(std::string_view language) const;
 
-    // Parses the JSON text of a dictionary; `file` names it in errors.
-    static WordSet Parse(std::string_view json, const std::filesystem::path& file);
+    // Parses the JSON text of a dictionary; `file` names it in errors. Text with spare
+    // capacity (TextResources::READ_PADDING) is parsed in place.
+    static WordSet Parse(const std::string& json, const std::filesystem::path& file);
 
 private:
     const TextResources& resources;

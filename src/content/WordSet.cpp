@@ -73,6 +73,11 @@ void WordSet::Reserve(std::size_t words, std::size_t characterCount) {
     }
 }
 
+void WordSet::ShrinkToFit() {
+    characters.shrink_to_fit();
+    entries.shrink_to_fit();
+}
+
 std::vector<std::string_view> WordSet::Words() const {
     std::vector<std::string_view> words;
     words.reserve(entries.size());

@@ -20,6 +20,9 @@ public:
     // Prepares room for `words` words of `characters` bytes in all.
     void Reserve(std::size_t words, std::size_t characters);
 
+    // Gives back spare buffer capacity once the set is complete.
+    void ShrinkToFit();
+
     // The words in the order they were first inserted.
     std::vector<std::string_view> Words() const;
 

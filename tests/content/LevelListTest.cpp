@@ -153,3 +153,35 @@ TEST(WordSet, GrowsAndKeepsInsertionOrder) {
     EXPECT_FALSE(set.Contains(""));
     EXPECT_EQ(set.Words()[17], "W17");
 }
+
+TEST(WordList, ReadsEscapesAndReportsSyntaxErrorsByPosition) {
+    WordSet words = WordList::Parse(
+        " {\n \"wordsarray\" : [ \"A\\\"B\", \"\\u00c7\\u0130\" ,\"\\ud83d\\ude00\"]\n}\n",
+        "wordlists/en.json");
+    EXPECT_TRUE(words.Contains("A\"B"));
+    EXPECT_TRUE(words.Contains("Çİ"));
+    EXPECT_TRUE(words.Contains("\xF0\x9F\x98\x80"));
+
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"wordsarray":["A",]})", "(expected a string) at line 1, column 20"},
+        {"{\"wordsarray\":[\"A\"]}\n x", "(unexpected text after the dictionary) at line 2"},
+        {R"({"wordsarray":["A\q"]})", "(malformed escape in a string)"},
+        {"{\"wordsarray\":[\"\xC3\"]}", "not valid UTF-8"},
+        {R"({"wordsarray":["A")", "(expected ']')"},
+        {R"({"words":["A"]})", "not an object with a \"wordsarray\" array"},
+    };
+    for (const Case& c : cases) {
+        try {
+            WordList::Parse(c.json, "wordlists/en.json");
+            ADD_FAILURE() << "accepted " << c.json;
+        } catch (const ResourceError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+    // Other members are the general parser's: still read, the words found.
+    EXPECT_TRUE(WordList::Parse(R"({"version":2,"wordsarray":["OK"]})", "x").Contains("OK"));
+}
