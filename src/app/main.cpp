@@ -1,22 +1,130 @@
-#include "app/CliDemo.h"
+#include "CliDemo.h"
+#include "DemoScene.h"
+#include "engine/DebugLog.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/ProgramOptions.h"
+#include "engine/SceneError.h"
+#include "engine/SceneLoader.h"
+#include "engine/sdl/SdlDeviceServices.h"
+#include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlOffscreenRenderer.h"
+#include "engine/sdl/SdlWindowBackend.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <cstdio>
-#include <string_view>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
-int main(int argc, char** argv) {
-    std::filesystem::path resources = ZEPHYRA_RESOURCES_DIR;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--version") {
-            std::puts("zephyra " ZEPHYRA_VERSION);
-            return 0;
+namespace {
+
+constexpr int WINDOW_WIDTH = 540;
+constexpr int WINDOW_HEIGHT = 1170;
+constexpr double HEADLESS_FRAME = 1.0 / 60;
+
+std::filesystem::path ResourcesFolder(const ProgramOptions& o) {
+    if (!o.resources.empty()) {
+        return o.resources;
+    }
+    if (std::filesystem::is_directory("resources/scenes")) {
+        return "resources";
+    }
+    return ZEPHYRA_DEFAULT_RESOURCES;
+}
+
+// Runs the demo scene on the chosen backend until quit or the frame count.
+int RunDemo(const ProgramOptions& o) {
+    std::filesystem::path resources = ResourcesFolder(o);
+    if (!std::filesystem::is_directory(resources)) {
+        std::fprintf(stderr, "zephyra: resources folder %s: no such folder\n",
+                     resources.string().c_str());
+        return 1;
+    }
+    SdlDeviceServices device(o.dataDir, o.deviceLanguage);
+    std::filesystem::path logFile = device.DataFolder() / "zephyra.log";
+    if (!OpenDebugLogFile(logFile.string())) {
+        DebugLog("log file " + logFile.string() + ": cannot be opened; logging to stderr only");
+    }
+    DebugLog("Zephyra " ZEPHYRA_VERSION " starting; device language '" + device.SystemLanguage() +
+             "', data folder " + device.DataFolder().string());
+
+    SdlFonts fonts(o.font);
+    std::unique_ptr<HeadlessBackend> headless;
+    std::unique_ptr<SdlOffscreenRenderer> offscreen;
+    std::unique_ptr<SdlWindowBackend> window;
+    Backend* backend = nullptr;
+    if (o.headless) {
+        headless = std::make_unique<HeadlessBackend>(Vec2{WINDOW_WIDTH, WINDOW_HEIGHT});
+        if (!o.screenshot.empty()) {
+            offscreen = std::make_unique<SdlOffscreenRenderer>(headless->ScreenPixels(), fonts);
+            headless->SetRenderer(offscreen.get());
         }
-        if (arg == "--resources" && i + 1 < argc) {
-            resources = argv[++i];
-        } else if (arg != "--cli-demo") {
-            std::fprintf(stderr, "usage: zephyra [--cli-demo] [--resources DIR] [--version]\n");
-            return 2;
+        backend = headless.get();
+    } else {
+        window = std::make_unique<SdlWindowBackend>(WINDOW_WIDTH, WINDOW_HEIGHT, fonts, resources);
+        backend = window.get();
+    }
+
+    Engine engine(*backend);
+    Scene scene = SceneCatalog(resources).LoadByName("demo");
+    engine.sprites = [&scene, resources](const std::string& key) {
+        auto it = scene.sprites.find(key);
+        return it == scene.sprites.end() ? std::string{} : (resources / it->second).string();
+    };
+    DemoScene demo(engine, scene); // binds against the scene's own tree
+    engine.Root().AddChild(std::move(scene.root));
+
+    for (int frame = 0; !engine.QuitRequested() && (o.frames < 0 || frame < o.frames); ++frame) {
+        if (headless) {
+            headless->Advance(HEADLESS_FRAME);
+        }
+        engine.RunFrame();
+        if (engine.input.backPressed) {
+            engine.RequestQuit();
         }
     }
-    return RunCliDemo(resources);
+    if (!o.screenshot.empty()) {
+        bool ok = offscreen ? offscreen->SavePng(o.screenshot) : window->SavePng(o.screenshot);
+        if (!ok) {
+            std::fprintf(stderr, "zephyra: cannot write the screenshot %s\n", o.screenshot.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParsedOptions parsed = ParseProgramOptions(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "zephyra: %s\n%s", parsed.error.c_str(),
+                     ProgramUsage("zephyra").c_str());
+        return 2;
+    }
+    const ProgramOptions& o = *parsed.options;
+    if (o.help) {
+        std::fputs(ProgramUsage("zephyra").c_str(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::puts("zephyra " ZEPHYRA_VERSION);
+        return 0;
+    }
+    if (o.cliDemo) {
+        return RunCliDemo();
+    }
+    try {
+        int code = RunDemo(o);
+        IMG_Quit();
+        SDL_Quit();
+        return code;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zephyra: %s\n", e.what());
+        return 1;
+    }
 }

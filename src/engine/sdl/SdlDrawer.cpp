@@ -1,0 +1,234 @@
+#include "engine/sdl/SdlDrawer.h"
+
+#include "engine/DebugLog.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+// Sprites are rasterised at sizes rounded up to about an eighth of an octave, so a scale tween
+// reuses a handful of rasters instead of making one per frame.
+int Quantise(int size) {
+    if (size <= 16) {
+        return std::max(size, 1);
+    }
+    int step = 1 << std::max(0, static_cast<int>(std::log2(size)) - 3);
+    return (size + step - 1) / step * step;
+}
+
+constexpr size_t CACHE_LIMIT = 512;
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+} // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts) : renderer(renderer), fonts(&fonts) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlDrawer::~SdlDrawer() {
+    for (auto& [key, t] : sprites) {
+        if (t) {
+            SDL_DestroyTexture(t);
+        }
+    }
+    for (auto& [key, e] : texts) {
+        SDL_DestroyTexture(e.texture);
+    }
+}
+
+SDL_Texture* SdlDrawer::Sprite(const std::string& path, int w, int h) {
+    bool svg = path.ends_with(".svg");
+    auto key = std::make_tuple(path, svg ? Quantise(w) : 0, svg ? Quantise(h) : 0);
+    auto it = sprites.find(key);
+    if (it != sprites.end()) {
+        return it->second;
+    }
+    if (sprites.size() > CACHE_LIMIT) {
+        for (auto& [k, t] : sprites) {
+            if (t) {
+                SDL_DestroyTexture(t);
+            }
+        }
+        sprites.clear();
+    }
+    SDL_Surface* surface = nullptr;
+    if (svg) {
+        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+            surface = IMG_LoadSizedSVG_RW(rw, std::get<1>(key), std::get<2>(key));
+            SDL_RWclose(rw);
+        }
+    } else {
+        surface = IMG_Load(path.c_str());
+    }
+    SDL_Texture* texture = nullptr;
+    if (surface) {
+        texture = SDL_CreateTextureFromSurface(renderer, surface);
+        SDL_FreeSurface(surface);
+    }
+    if (!texture && reported.insert(path).second) {
+        DebugLog("sprite " + path + ": cannot load: " + IMG_GetError());
+    }
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    sprites[key] = texture;
+    return texture;
+}
+
+void SdlDrawer::DrawMesh(const DrawCommand& cmd) {
+    SDL_Texture* texture = nullptr;
+    if (!cmd.spritePath.empty()) {
+        texture = Sprite(cmd.spritePath, cmd.pixelWidth, cmd.pixelHeight);
+    }
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(cmd.vertices.size());
+    for (const DrawVertex& v : cmd.vertices) {
+        vertices.push_back(
+            {{v.position.x, v.position.y},
+             {Byte(v.colour.r), Byte(v.colour.g), Byte(v.colour.b), Byte(v.colour.a)},
+             {v.uv.x, v.uv.y}});
+    }
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       cmd.indices.data(), static_cast<int>(cmd.indices.size()));
+}
+
+SDL_Texture* SdlDrawer::TextTexture(const std::string& text, int pixels, int& w, int& h) {
+    auto key = std::make_pair(text, pixels);
+    auto it = texts.find(key);
+    if (it == texts.end()) {
+        if (texts.size() > CACHE_LIMIT) {
+            for (auto& [k, e] : texts) {
+                SDL_DestroyTexture(e.texture);
+            }
+            texts.clear();
+        }
+        TTF_Font* font = fonts->AtPixels(pixels);
+        SDL_Surface* surface =
+            font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})
+                 : nullptr;
+        if (!surface) {
+            if (reported.insert("text").second) {
+                DebugLog(std::string("text: cannot render with ") + fonts->File() + ": " +
+                         TTF_GetError());
+            }
+            return nullptr;
+        }
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+        TextEntry entry{texture, surface->w, surface->h};
+        SDL_FreeSurface(surface);
+        it = texts.emplace(key, entry).first;
+    }
+    w = it->second.w;
+    h = it->second.h;
+    return it->second.texture;
+}
+
+void SdlDrawer::DrawText(const DrawCommand& cmd) {
+    int pixels = static_cast<int>(std::lround(cmd.fontPixels));
+    TTF_Font* font = fonts->AtPixels(pixels);
+    if (!font) {
+        return;
+    }
+    int lineHeight = TTF_FontLineSkip(font);
+    float top = cmd.box.y + (cmd.box.h - lineHeight * static_cast<float>(cmd.lines.size())) / 2;
+    for (size_t li = 0; li < cmd.lines.size(); ++li) {
+        const TextLine& line = cmd.lines[li];
+        struct Piece {
+            SDL_Texture* t;
+            int w, h;
+            Colour c;
+        };
+        std::vector<Piece> pieces;
+        int width = 0;
+        for (const TextRun& run : line) {
+            int w = 0, h = 0;
+            if (SDL_Texture* t = TextTexture(run.text, pixels, w, h)) {
+                pieces.push_back({t, w, h, run.colour});
+                width += w;
+            }
+        }
+        float x = cmd.box.x;
+        if (cmd.align == TextAlign::Center) {
+            x += (cmd.box.w - width) / 2;
+        } else if (cmd.align == TextAlign::Right) {
+            x += cmd.box.w - width;
+        }
+        float y = top + lineHeight * static_cast<float>(li);
+        for (const Piece& p : pieces) {
+            SDL_SetTextureColorMod(p.t, Byte(p.c.r), Byte(p.c.g), Byte(p.c.b));
+            SDL_SetTextureAlphaMod(p.t, Byte(p.c.a * cmd.alpha));
+            SDL_FRect dst{x, y, static_cast<float>(p.w), static_cast<float>(p.h)};
+            SDL_RenderCopyF(renderer, p.t, nullptr, &dst);
+            x += p.w;
+        }
+    }
+}
+
+void SdlDrawer::ApplyClip() {
+    if (clips.empty()) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+    } else {
+        SDL_RenderSetClipRect(renderer, &clips.back());
+    }
+}
+
+void SdlDrawer::Draw(const DrawList& list, Colour clear) {
+    SDL_SetRenderDrawColor(renderer, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+    SDL_RenderClear(renderer);
+    clips.clear();
+    ApplyClip();
+    for (const DrawCommand& cmd : list) {
+        switch (cmd.kind) {
+        case DrawKind::Mesh:
+            DrawMesh(cmd);
+            break;
+        case DrawKind::Text:
+            DrawText(cmd);
+            break;
+        case DrawKind::PushClip: {
+            SDL_Rect r{
+                static_cast<int>(std::floor(cmd.box.x)), static_cast<int>(std::floor(cmd.box.y)),
+                static_cast<int>(std::ceil(cmd.box.w)), static_cast<int>(std::ceil(cmd.box.h))};
+            if (!clips.empty()) {
+                SDL_Rect both;
+                if (!SDL_IntersectRect(&clips.back(), &r, &both)) {
+                    both = {0, 0, 0, 0};
+                }
+                r = both;
+            }
+            clips.push_back(r);
+            ApplyClip();
+            break;
+        }
+        case DrawKind::PopClip:
+            if (!clips.empty()) {
+                clips.pop_back();
+            }
+            ApplyClip();
+            break;
+        }
+    }
+}
+
+bool SdlDrawer::SavePng(const std::string& path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = surface &&
+              SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                   surface->pitch) == 0 &&
+              IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) {
+        DebugLog("screenshot " + path + ": cannot write: " + SDL_GetError());
+    }
+    if (surface) {
+        SDL_FreeSurface(surface);
+    }
+    return ok;
+}

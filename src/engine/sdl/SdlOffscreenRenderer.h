@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/DrawList.h"
+#include "engine/sdl/SdlDrawer.h"
+#include "engine/sdl/SdlFonts.h"
+
+#include <SDL.h>
+#include <memory>
+#include <string>
+
+// Renders frames with SDL's software renderer onto a surface: screenshots without a display.
+class SdlOffscreenRenderer : public FrameRenderer {
+public:
+    // Throws std::runtime_error when SDL cannot make the surface.
+    SdlOffscreenRenderer(Vec2 pixels, SdlFonts& fonts);
+    ~SdlOffscreenRenderer() override;
+
+    Vec2 PixelSize() const override { return pixels; }
+    void Render(const DrawList& list) override;
+    bool SavePng(const std::string& path) { return drawer->SavePng(path); }
+    // The colour of one pixel of the last frame (for tests).
+    Colour PixelAt(int x, int y) const;
+
+    Colour clearColour{0.08f, 0.09f, 0.14f, 1};
+
+private:
+    Vec2 pixels;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlDrawer> drawer;
+};

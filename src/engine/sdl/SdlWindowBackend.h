@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Backend.h"
+#include "engine/sdl/SdlDrawer.h"
+#include "engine/sdl/SdlMixerAudio.h"
+
+#include <SDL.h>
+#include <memory>
+
+// The desktop backend: a resizable portrait window drawn at its full HiDPI pixel size, mouse and
+// touch as the pointer, Escape as back, focus loss and minimise as pause, close as quit.
+class SdlWindowBackend : public Backend, public FrameRenderer {
+public:
+    // Throws std::runtime_error when the window or renderer cannot be made.
+    SdlWindowBackend(int width, int height, SdlFonts& fonts, std::filesystem::path resources);
+    ~SdlWindowBackend() override;
+
+    void PollEvents(std::vector<PlatformEvent>& out) override;
+    double RealSeconds() override;
+    Vec2 ScreenPixels() const override;
+    AudioOutput& Audio() override { return *audio; }
+    FrameRenderer* Renderer() override { return this; }
+
+    Vec2 PixelSize() const override { return ScreenPixels(); }
+    void Render(const DrawList& list) override;
+    bool SavePng(const std::string& path) { return drawer->SavePng(path); }
+
+    Colour clearColour{0.08f, 0.09f, 0.14f, 1};
+
+private:
+    Vec2 PointsToPixels(float x, float y) const;
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlDrawer> drawer;
+    std::unique_ptr<SdlMixerAudio> audio;
+};
