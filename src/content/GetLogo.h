@@ -22,8 +22,6 @@ public:
     // Parses the JSON text of a list; `file` names it in errors.
     static std::vector<Logo> Parse(std::string_view json, const std::filesystem::path& file);
 
-    std::vector<Logo> logosarray;
-
 private:
     const TextResources& resources;
 };
