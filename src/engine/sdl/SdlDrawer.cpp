@@ -21,6 +21,31 @@ int Quantise(int size) {
 
 constexpr size_t CACHE_LIMIT = 512;
 
+// Cuts UTF-8 text into pieces each drawn by one face: the main one unless it lacks the glyph
+// and the fallback has it.
+std::vector<std::pair<std::string, bool>> SplitByFace(const std::string& text, TTF_Font* main,
+                                                      TTF_Font* fallback) {
+    std::vector<std::pair<std::string, bool>> pieces;
+    size_t i = 0;
+    while (i < text.size()) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        len = std::min(len, text.size() - i);
+        Uint32 cp = c < 0x80 ? c : c < 0xE0 ? c & 0x1F : c < 0xF0 ? c & 0x0F : c & 0x07;
+        for (size_t k = 1; k < len; ++k) {
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        bool useFallback =
+            fallback && !TTF_GlyphIsProvided32(main, cp) && TTF_GlyphIsProvided32(fallback, cp);
+        if (pieces.empty() || pieces.back().second != useFallback) {
+            pieces.push_back({{}, useFallback});
+        }
+        pieces.back().first.append(text, i, len);
+        i += len;
+    }
+    return pieces;
+}
+
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
@@ -98,8 +123,9 @@ void SdlDrawer::DrawMesh(const DrawCommand& cmd) {
                        cmd.indices.data(), static_cast<int>(cmd.indices.size()));
 }
 
-SDL_Texture* SdlDrawer::TextTexture(const std::string& text, int pixels, int& w, int& h) {
-    auto key = std::make_pair(text, pixels);
+SDL_Texture* SdlDrawer::TextTexture(const std::string& text, int pixels, bool fallback, int& w,
+                                    int& h) {
+    auto key = std::make_tuple(text, pixels, fallback);
     auto it = texts.find(key);
     if (it == texts.end()) {
         if (texts.size() > CACHE_LIMIT) {
@@ -108,7 +134,7 @@ SDL_Texture* SdlDrawer::TextTexture(const std::string& text, int pixels, int& w,
             }
             texts.clear();
         }
-        TTF_Font* font = fonts->AtPixels(pixels);
+        TTF_Font* font = fallback ? fonts->FallbackAtPixels(pixels) : fonts->AtPixels(pixels);
         SDL_Surface* surface =
             font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})
                  : nullptr;
@@ -135,6 +161,7 @@ void SdlDrawer::DrawText(const DrawCommand& cmd) {
     if (!font) {
         return;
     }
+    TTF_Font* fallbackFont = fonts->FallbackAtPixels(pixels);
     int lineHeight = TTF_FontLineSkip(font);
     float top = cmd.box.y + (cmd.box.h - lineHeight * static_cast<float>(cmd.lines.size())) / 2;
     for (size_t li = 0; li < cmd.lines.size(); ++li) {
@@ -147,10 +174,12 @@ void SdlDrawer::DrawText(const DrawCommand& cmd) {
         std::vector<Piece> pieces;
         int width = 0;
         for (const TextRun& run : line) {
-            int w = 0, h = 0;
-            if (SDL_Texture* t = TextTexture(run.text, pixels, w, h)) {
-                pieces.push_back({t, w, h, run.colour});
-                width += w;
+            for (const auto& [text, fallback] : SplitByFace(run.text, font, fallbackFont)) {
+                int w = 0, h = 0;
+                if (SDL_Texture* t = TextTexture(text, pixels, fallback, w, h)) {
+                    pieces.push_back({t, w, h, run.colour});
+                    width += w;
+                }
             }
         }
         float x = cmd.box.x;

@@ -25,7 +25,7 @@ public:
 
 private:
     SDL_Texture* Sprite(const std::string& path, int w, int h);
-    SDL_Texture* TextTexture(const std::string& text, int pixels, int& w, int& h);
+    SDL_Texture* TextTexture(const std::string& text, int pixels, bool fallback, int& w, int& h);
     void DrawMesh(const DrawCommand& cmd);
     void DrawText(const DrawCommand& cmd);
     void ApplyClip();
@@ -38,7 +38,7 @@ private:
     SDL_Renderer* renderer;
     SdlFonts* fonts;
     std::map<std::tuple<std::string, int, int>, SDL_Texture*> sprites;
-    std::map<std::pair<std::string, int>, TextEntry> texts;
+    std::map<std::tuple<std::string, int, bool>, TextEntry> texts;
     std::set<std::string> reported;
     std::vector<SDL_Rect> clips;
 };

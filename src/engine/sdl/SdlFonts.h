@@ -15,6 +15,9 @@ public:
     SdlFonts& operator=(const SdlFonts&) = delete;
 
     TTF_Font* AtPixels(int pixels);
+    // A second face for code points the main one lacks (Noto Sans CJK has no Ğ, Ş or İ);
+    // null when fontconfig knows none.
+    TTF_Font* FallbackAtPixels(int pixels);
     const std::string& File() const { return file; }
 
     // The Noto Sans CJK file and face index fontconfig knows; throws when there is none.
@@ -24,4 +27,7 @@ private:
     std::string file;
     int faceIndex = 0;
     std::map<int, TTF_Font*> fonts;
+    std::string fallbackFile;
+    int fallbackIndex = 0;
+    std::map<int, TTF_Font*> fallbacks;
 };
