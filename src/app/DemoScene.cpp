@@ -37,22 +37,28 @@ DemoScene::DemoScene(Engine& engine, Scene& scene) : engine(&engine) {
     Tweens::Scale(tw, *star, 1.15f, 0.8f).SetEase(Ease::InSine).SetLoops(-1, LoopType::Yoyo);
 
     shakeButton->button->AddListener([this] {
-        Tweens::PunchScale(this->engine->tweens, *shakeButton, {0.2f, 0.2f}, 0.4f, 8, 1);
+        Punch(*shakeButton);
         Tweens::ShakePosition(this->engine->tweens, *panel, 0.6f, {{30, 30}, 15, 90, true});
     });
     spinButton->button->AddListener([this] {
-        Tweens::PunchScale(this->engine->tweens, *spinButton, {0.2f, 0.2f}, 0.4f, 8, 1);
+        Punch(*spinButton);
         Tweens::Rotate(this->engine->tweens, *star, star->rotation - 720, 1.2f)
             .SetEase(Ease::InCirc);
     });
     fadeButton->button->AddListener([this] {
-        Tweens::PunchScale(this->engine->tweens, *fadeButton, {0.2f, 0.2f}, 0.4f, 8, 1);
+        Punch(*fadeButton);
         fadeButton->button->enabled = false; // one fade at a time
         Tweens::FadeGroupAlpha(this->engine->tweens, *texts, 0.1f, 0.5f)
             .SetLoops(2, LoopType::Yoyo)
             .OnComplete([this] { fadeButton->button->enabled = true; });
     });
     engine.AddFrameHandler(lifetime, [this] { FrameUpdate(); });
+}
+
+void DemoScene::Punch(View& button) {
+    // A second click finishes the running punch first, so the scale never drifts.
+    engine->tweens.KillById(button.name, true);
+    Tweens::PunchScale(engine->tweens, button, {0.2f, 0.2f}, 0.4f, 8, 1).SetId(button.name);
 }
 
 void DemoScene::FrameUpdate() {

@@ -16,6 +16,7 @@ public:
 
 private:
     void FrameUpdate();
+    void Punch(View& button);
 
     Engine* engine;
     View* panel = nullptr;
