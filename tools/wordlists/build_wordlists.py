@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""Builds the game's dictionaries resources/wordlists/<code>.json from Debian word lists.
+
+Usage: build_wordlists.py [--languages tr,en,...] [--out DIR] | --self-test
+The source packages are installed by install-sources.sh next to this file.
+"""
+
+import argparse
+import json
+import os
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from folding import LANGUAGES, BoardSpelling  # noqa: E402
+from hunspell import SourceError  # noqa: E402
+from names import CommonWords, ProperNouns  # noqa: E402
+from sources import SOURCES, CheckLicence, PackageVersion, ReadSource  # noqa: E402
+
+REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+DEFAULT_OUT = os.path.join(REPO, "resources", "wordlists")
+REBUILD_COMMAND = "tools/wordlists/install-sources.sh && python3 tools/wordlists/build_wordlists.py"
+# A dictionary is read whole when the game screen opens; a larger file means a source changed.
+MAX_BYTES = 8 * 1024 * 1024
+# Russian inflects so richly that all its forms would not fit: forms longer than this stay only
+# when they are headwords. Level words are headwords, and longer extra words are rare finds.
+INFLECTED_MAX_LENGTH = {"ru": 8}
+
+
+def WriteAtomically(path, text):
+    """Writes through a temporary file in the same folder so a reader never sees half a file."""
+    folder = os.path.dirname(path)
+    handle, temporary = tempfile.mkstemp(dir=folder, prefix="." + os.path.basename(path) + ".")
+    try:
+        with os.fdopen(handle, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+            f.flush()
+            os.fsync(f.fileno())
+        os.chmod(temporary, 0o644)
+        os.replace(temporary, path)
+    except BaseException:
+        os.unlink(temporary)
+        raise
+
+
+def DictionaryJson(words):
+    # One word a line keeps the committed file readable in a diff.
+    lines = ",\n".join(json.dumps(w, ensure_ascii=False) for w in words)
+    return '{"wordsarray":[\n' + lines + "\n]}\n"
+
+
+def ForeignProperNouns():
+    """Proper nouns of the English, Dutch and Italian lists, to tell German names from nouns."""
+    names = set()
+    for language in ("en", "nl", "it"):
+        names |= ProperNouns(ReadSource(language)[0])
+    return names
+
+
+def BoardWords(language, entries, foreignNames):
+    words = {BoardSpelling(language, entry) for entry in CommonWords(language, entries, foreignNames)}
+    words.discard(None)
+    return words
+
+
+def BuildWords(language, foreignNames):
+    entries, headwords = ReadSource(language)
+    words = BoardWords(language, entries, foreignNames)
+    limit = INFLECTED_MAX_LENGTH.get(language)
+    if limit is not None:
+        kept = BoardWords(language, headwords, foreignNames)
+        words = {w for w in words if len(w) <= limit or w in kept}
+    return sorted(words)
+
+
+def ReadCount(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            document = json.load(f)
+    except (OSError, ValueError) as error:
+        raise SourceError(f"{path}: cannot read the built dictionary ({error})") from error
+    words = document.get("wordsarray") if isinstance(document, dict) else None
+    if not isinstance(words, list):
+        raise SourceError(f"{path}: no \"wordsarray\" array")
+    return len(words)
+
+
+def SourcesMarkdown(out):
+    rows = []
+    files = []
+    for language in LANGUAGES:
+        path = os.path.join(out, language + ".json")
+        size = os.path.getsize(path) / (1024 * 1024)
+        sources = SOURCES[language]
+        rows.append(f"| {language} | " +
+                    " | ".join("<br>".join(column(s) for s in sources) for column in (
+                        lambda s: s.package, lambda s: PackageVersion(s.package),
+                        lambda s: s.licence)) +
+                    f" | {ReadCount(path)} | {size:.1f} MB |")
+        for s in sources:
+            files.append(f"- {language}: {s.package}: " +
+                         ", ".join("`" + os.path.basename(f) + "`" for f in s.files))
+    files = "\n".join(files)
+    return f"""# Dictionary sources
+
+Every `<code>.json` here is generated from Debian 12 packages; do not edit it by hand.
+Rebuild all nine from the repository root, as root (the first step installs the packages):
+
+```
+{REBUILD_COMMAND}
+```
+
+| Code | Package | Version | Licence | Words | Size |
+|---|---|---|---|---|---|
+{chr(10).join(rows)}
+
+The licence texts are in each package's copyright file under the documentation folder.
+
+## Files read
+
+{files}
+
+The spell-checker dictionaries (Turkish, Russian, and Spanish next to its word list) are expanded:
+every stem with each of its affix rules. Russian keeps inflected forms up to 8 letters and
+headwords up to 10, which keeps its file a size the game reads quickly. Japanese uses the readings
+of the okuri-nasi entries (entries with an inflected ending are skipped).
+
+## Rules
+
+- Proper nouns and abbreviations go: entries with a capital letter (German: entries that another
+  list knows as a name and that take no noun ending), entries in capitals, entries with dots.
+- Words are upper-cased by the language's rules (Turkish i to İ and ı to I, German ß to SS) and
+  folded as the boards spell them: Spanish keeps Ñ and drops other accents, French and Italian drop
+  accents and cedillas and write Œ as OE, Russian writes Ё as Е.
+- A word stays only when every letter is in the board alphabet (no apostrophes, hyphens, digits or
+  other accents) and it has 3 to 10 letters (Japanese 2 to 10 hiragana, small kana and ー).
+- No duplicates after folding; sorted by code point.
+"""
+
+
+def Build(languages, out):
+    for language in LANGUAGES:
+        for source in SOURCES[language]:
+            PackageVersion(source.package)
+            CheckLicence(source)
+    foreignNames = ForeignProperNouns() if "de" in languages else frozenset()
+    for language in languages:
+        words = BuildWords(language, foreignNames)
+        if not words:
+            raise SourceError(f"{language}: no words left from its sources")
+        text = DictionaryJson(words)
+        size = len(text.encode("utf-8"))
+        if size > MAX_BYTES:
+            raise SourceError(f"{language}: {size} bytes is over the {MAX_BYTES} byte limit")
+        WriteAtomically(os.path.join(out, language + ".json"), text)
+        print(f"{language}: {len(words)} words, {size / (1024 * 1024):.1f} MB")
+    WriteAtomically(os.path.join(out, "SOURCES.md"), SourcesMarkdown(out))
+
+
+def ParseLanguages(text):
+    languages = [code for code in text.split(",") if code]
+    unknown = [code for code in languages if code not in LANGUAGES]
+    if unknown or not languages:
+        raise argparse.ArgumentTypeError(
+            f"unknown language {', '.join(unknown) or '(none)'}; use some of {','.join(LANGUAGES)}")
+    return languages
+
+
+def Main():
+    parser = argparse.ArgumentParser(description="Build the game's dictionaries.")
+    parser.add_argument("--languages", type=ParseLanguages, default=list(LANGUAGES),
+                        help="comma-separated codes (default: all nine)")
+    parser.add_argument("--out", default=DEFAULT_OUT, help="output folder")
+    parser.add_argument("--self-test", action="store_true", help="check the rules and exit")
+    args = parser.parse_args()
+    if args.self_test:
+        from selftest import RunSelfTest
+        return RunSelfTest()
+    if not os.path.isdir(args.out):
+        print(f"error: {args.out}: no such folder", file=sys.stderr)
+        return 1
+    try:
+        Build(args.languages, args.out)
+    except SourceError as error:
+        print(f"error: {error}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(Main())

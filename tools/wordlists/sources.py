@@ -1,0 +1,121 @@
+"""The Debian packages the dictionaries are made from, and readers for their files."""
+
+import re
+import subprocess
+
+from hunspell import Decode, ExpandDictionary, ReadText, SourceError
+
+DICT = "/usr/share/dict/"
+HUNSPELL = "/usr/share/hunspell/"
+SKK = "/usr/share/skk/"
+
+
+class Source:
+    def __init__(self, package, kind, files, licence, licenceMark):
+        self.package = package
+        self.kind = kind
+        self.files = files
+        # Short licence name for SOURCES.md, and a phrase its copyright file must contain, so a
+        # new package version under another licence stops the build instead of slipping through.
+        self.licence = licence
+        self.licenceMark = licenceMark
+
+
+def Hunspell(package, name, licence, licenceMark):
+    return Source(package, "hunspell", [HUNSPELL + name + ".dic", HUNSPELL + name + ".aff"],
+                  licence, licenceMark)
+
+
+def Plain(package, name, licence, licenceMark):
+    return Source(package, "plain", [DICT + name], licence, licenceMark)
+
+
+# The word list of Spanish lacks plurals, verb forms and many everyday words; the spell-checker
+# dictionary fills them in.
+SOURCES = {
+    "tr": [Hunspell("hunspell-tr", "tr_TR", "MPL-2.0",
+                    "dictionaries/tr_TR/*\nCopyright: Harun Reşit Zafer\nLicense: MPL-2.0")],
+    "en": [Plain("wamerican", "american-english", "SCOWL licence (permissive, parts public domain)",
+                 "Permission to use, copy, modify, distribute and sell these word")],
+    "de": [Plain("wngerman", "ngerman", "GPL-2+",
+                 "Files: *\nCopyright: 1999-2016 Björn Jacke <bjoern@j3e.de>\nLicense: GPL-2+")],
+    "es": [Plain("wspanish", "spanish", "Public domain", "Word list license: Public Domain."),
+           Hunspell("hunspell-es", "es_ES", "GPL-3+ or LGPL-3+ or MPL-1.1+",
+                    "Files: dictionaries/es/*\nCopyright: Santiago Bosio <santiago.bosio@gmail.com>\n"
+                    "License: GPL-3+ or LGPL-3+ or MPL-1.1+")],
+    "fr": [Plain("wfrench", "french", "GPL-2+", "License: GPL-2+")],
+    "it": [Plain("witalian", "italian", "GPL-3+", "License: GPL-3+")],
+    "ja": [Source("skkdic", "skk", [SKK + "SKK-JISYO.L"], "GPL-2+",
+                  "License: GPL-2+\n This dictionary is free software")],
+    "nl": [Plain("wdutch", "dutch", "BSD or CC BY 3.0 (OpenTaal, user's choice)",
+                 "- BSD, <http://www.opensource.org/licenses/bsd-license.php>")],
+    "ru": [Hunspell("hunspell-ru", "ru_RU", "BSD-style (Alexander I. Lebedev)",
+                    "Files: dictionaries/ru_RU/*\nCopyright: 1997-2008 Alexander I. Lebedev")],
+}
+
+
+def PackageVersion(package):
+    try:
+        result = subprocess.run(["dpkg-query", "-W", "-f=${Version}", package],
+                                capture_output=True, text=True, check=False)
+    except OSError as error:
+        raise SourceError(f"dpkg-query: cannot run ({error.strerror})") from error
+    if result.returncode != 0 or not result.stdout:
+        raise SourceError(f"package {package} is not installed "
+                          "(run tools/wordlists/install-sources.sh)")
+    return result.stdout
+
+
+def CheckLicence(source):
+    path = f"/usr/share/doc/{source.package}/copyright"
+    text = Decode(ReadText(path), "utf-8", path)
+    if source.licenceMark not in text:
+        raise SourceError(f"{path}: licence changed, expected it to say {source.licenceMark!r}")
+
+
+def PlainWordList(path):
+    """One word a line, UTF-8."""
+    return [line.strip() for line in Decode(ReadText(path), "utf-8", path).splitlines()
+            if line.strip()]
+
+
+OKURI_ARI = re.compile(r"[a-z]$")
+
+
+def SkkReadings(path):
+    """The readings of the okuri-nasi entries: a reading of an okuri-ari entry is a stem plus a
+    romaji letter for the inflected ending, not a word on its own."""
+    raw = ReadText(path)
+    # Only readings are kept; a candidate outside EUC-JP cannot corrupt one.
+    text = raw.decode("euc_jp", errors="replace")
+    readings = []
+    for number, line in enumerate(text.splitlines(), 1):
+        if not line or line.startswith(";"):
+            continue
+        reading, space, candidates = line.partition(" ")
+        if not space or not candidates.startswith("/"):
+            raise SourceError(f"{path}:{number}: not a 'reading /candidate/' entry")
+        if "\ufffd" in reading:
+            raise SourceError(f"{path}:{number}: reading is not valid EUC-JP")
+        if not OKURI_ARI.search(reading):
+            readings.append(reading)
+    return readings
+
+
+def ReadSource(language):
+    """The entries of a language's sources, and their headwords (every entry of a word list, the
+    stems of a spell-checker dictionary)."""
+    entries = []
+    headwords = []
+    for source in SOURCES[language]:
+        if source.kind == "hunspell":
+            forms, stems = ExpandDictionary(source.files[0], source.files[1])
+        elif source.kind == "skk":
+            forms = SkkReadings(source.files[0])
+            stems = forms
+        else:
+            forms = PlainWordList(source.files[0])
+            stems = forms
+        entries.extend(forms)
+        headwords.extend(stems)
+    return entries, headwords
