@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "LevelCommands.h"
 
 #include <cstdio>
 #include <string_view>
@@ -8,6 +9,8 @@ namespace {
 constexpr const char* USAGE = "usage: zephyra-levels COMMAND [OPTIONS]\n"
                               "Commands:\n"
                               "  lay     lay words on a board with given random bytes\n"
+                              "  build   lay the level sources into the shipped lists\n"
+                              "  check   validate the shipped lists and dictionaries\n"
                               "Run zephyra-levels COMMAND --help for the options of a command.\n";
 
 struct Command {
@@ -17,6 +20,8 @@ struct Command {
 
 constexpr Command COMMANDS[] = {
     {"lay", RunLay},
+    {"build", RunBuild},
+    {"check", RunCheck},
 };
 
 } // namespace
