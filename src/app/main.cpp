@@ -5,7 +5,7 @@
 #include "engine/HeadlessBackend.h"
 #include "engine/ProgramOptions.h"
 #include "engine/SceneError.h"
-#include "engine/SceneLoader.h"
+#include "engine/SceneReader.h"
 #include "engine/sdl/SdlDeviceServices.h"
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlOffscreenRenderer.h"

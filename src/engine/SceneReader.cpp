@@ -1,4 +1,4 @@
-#include "engine/SceneLoader.h"
+#include "engine/SceneReader.h"
 
 #include "engine/JsonErrorLocator.h"
 #include "engine/SceneError.h"
@@ -293,7 +293,7 @@ void ReadTable(const ViewReader& r, object top, const char* key,
 
 } // namespace
 
-Scene SceneLoader::Parse(std::string_view json, const std::string& displayName) {
+Scene SceneReader::Parse(std::string_view json, const std::string& displayName) {
     simdjson::dom::parser parser;
     simdjson::padded_string padded(json);
     element doc;
@@ -328,7 +328,7 @@ Scene SceneLoader::Parse(std::string_view json, const std::string& displayName) 
     return scene;
 }
 
-Scene SceneLoader::Load(const std::filesystem::path& path, const std::string& displayName) {
+Scene SceneReader::Load(const std::filesystem::path& path, const std::string& displayName) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw SceneError(displayName + ": cannot open the scene file");
@@ -340,7 +340,7 @@ Scene SceneLoader::Load(const std::filesystem::path& path, const std::string& di
 
 Scene SceneCatalog::LoadByName(const std::string& name) const {
     std::string display = "scenes/" + name + ".json";
-    return SceneLoader::Load(resources / "scenes" / (name + ".json"), display);
+    return SceneReader::Load(resources / "scenes" / (name + ".json"), display);
 }
 
 Scene SceneCatalog::LoadByIndex(int index) const {

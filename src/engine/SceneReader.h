@@ -8,7 +8,7 @@
 
 // Builds scenes from their JSON form. Throws SceneError naming the file and the line and column
 // of malformed JSON, or the view path and key of a value of the wrong kind.
-class SceneLoader {
+class SceneReader {
 public:
     static Scene Load(const std::filesystem::path& path, const std::string& displayName);
     static Scene Parse(std::string_view json, const std::string& displayName);

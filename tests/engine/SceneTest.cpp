@@ -1,5 +1,5 @@
 #include "engine/SceneError.h"
-#include "engine/SceneLoader.h"
+#include "engine/SceneReader.h"
 #include "engine/ViewBinder.h"
 
 #include <filesystem>
@@ -24,7 +24,7 @@ const char* SCENE = R"({
 })";
 
 TEST(Scene, LoadsViewsFacetsTemplatesAndTables) {
-    Scene scene = SceneLoader::Parse(SCENE, "scenes/test.json");
+    Scene scene = SceneReader::Parse(SCENE, "scenes/test.json");
     View* panel = scene.root->Find("panel");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->image->fillMethod, FillMethod::Radial);
@@ -42,7 +42,7 @@ TEST(Scene, LoadsViewsFacetsTemplatesAndTables) {
 }
 
 TEST(Scene, BinderFindsInactiveViewsAndNamesEveryMissingOne) {
-    Scene scene = SceneLoader::Parse(SCENE, "scenes/test.json");
+    Scene scene = SceneReader::Parse(SCENE, "scenes/test.json");
     View* hidden = nullptr;
     View* coinText = nullptr;
     View* shopPanel = nullptr;
@@ -66,7 +66,7 @@ class SceneErrors : public testing::TestWithParam<BadScene> {};
 
 TEST_P(SceneErrors, NameTheFileAndThePlace) {
     try {
-        SceneLoader::Parse(GetParam().json, "scenes/bad.json");
+        SceneReader::Parse(GetParam().json, "scenes/bad.json");
         FAIL() << "should not load";
     } catch (const SceneError& e) {
         EXPECT_EQ(std::string(e.what()).substr(0, std::string(GetParam().message).size()),
