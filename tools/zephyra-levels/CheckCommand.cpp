@@ -251,7 +251,8 @@ int RunCheck(int argc, char** argv) {
                         outsideDictionary += dictionary->second->Contains(word) ? 0 : 1;
             }
             totalLevels += tally.levels;
-            detail = tally.Text();
+            if (!check.logos.empty())
+                detail = tally.Text();
             if (outsideDictionary > 0)
                 detail += "; note: " + std::to_string(outsideDictionary) +
                           " level words are not in the dictionary";
