@@ -11,6 +11,7 @@ import os
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from folding import LANGUAGES, BoardSpelling  # noqa: E402
@@ -124,7 +125,10 @@ The licence texts are in each package's copyright file under the documentation f
 The spell-checker dictionaries (Turkish, Russian, and Spanish next to its word list) are expanded:
 every stem with each of its affix rules. Russian keeps inflected forms up to 8 letters and
 headwords up to 10, which keeps its file a size the game reads quickly. Japanese uses the readings
-of the okuri-nasi entries (entries with an inflected ending are skipped).
+of the okuri-nasi entries (entries with an inflected ending are skipped), leaving out a reading
+when every kanji spelling of it is a name: listed in skkdic-extra's dictionaries of surnames,
+given names, places, stations and companies (`SKK-JISYO.jinmei`, `.geo`, `.station`,
+`.propernoun`, `.fullname`) or annotated as a name.
 
 ## Rules
 

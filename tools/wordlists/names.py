@@ -25,12 +25,26 @@ def ProperNouns(entries):
     return {w for w in entries if HasUpper(w) and w.lower() not in lower and not IsAbbreviation(w)}
 
 
+# Month names are nouns that, like names, take only the genitive -s, and other languages
+# capitalise them as names.
+GERMAN_MONTHS = frozenset("Januar Februar März April Mai Juni Juli August September Oktober "
+                          "November Dezember".split())
+
+
 def IsGermanProperNoun(word, known, foreignNames):
     base = word
     if base not in foreignNames and base.endswith("s") and base[:-1] in foreignNames:
         base = base[:-1]
-    if base not in foreignNames:
+    if base not in foreignNames or base in GERMAN_MONTHS:
         return False
+    # A noun made from a verb or adjective (Leben, Lebens of leben) is no name.
+    if base.lower() in known:
+        return False
+    # A form of a German noun that is no name (Flecken of Fleck) is no name either.
+    for ending in GERMAN_NOUN_ENDINGS + ("s",):
+        stem = word[: -len(ending)]
+        if word.endswith(ending) and stem in known and stem not in foreignNames:
+            return False
     return not any(base + ending in known for ending in GERMAN_NOUN_ENDINGS)
 
 

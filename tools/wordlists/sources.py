@@ -8,6 +8,8 @@ from hunspell import Decode, ExpandDictionary, ReadText, SourceError
 DICT = "/usr/share/dict/"
 HUNSPELL = "/usr/share/hunspell/"
 SKK = "/usr/share/skk/"
+# Dictionaries of surnames, given names, places, stations and company names.
+SKK_NAME_DICTIONARIES = ("jinmei", "geo", "station", "propernoun", "fullname")
 
 
 class Source:
@@ -46,7 +48,10 @@ SOURCES = {
     "fr": [Plain("wfrench", "french", "GPL-2+", "License: GPL-2+")],
     "it": [Plain("witalian", "italian", "GPL-3+", "License: GPL-3+")],
     "ja": [Source("skkdic", "skk", [SKK + "SKK-JISYO.L"], "GPL-2+",
-                  "License: GPL-2+\n This dictionary is free software")],
+                  "License: GPL-2+\n This dictionary is free software"),
+           Source("skkdic-extra", "skk-names",
+                  [SKK + "SKK-JISYO." + name for name in SKK_NAME_DICTIONARIES], "GPL-2+",
+                  "Files: *\nCopyright: 1988-2015, Masahiko Sato")],
     "nl": [Plain("wdutch", "dutch", "BSD or CC BY 3.0 (OpenTaal, user's choice)",
                  "- BSD, <http://www.opensource.org/licenses/bsd-license.php>")],
     "ru": [Hunspell("hunspell-ru", "ru_RU", "BSD-style (Alexander I. Lebedev)",
@@ -80,15 +85,15 @@ def PlainWordList(path):
 
 
 OKURI_ARI = re.compile(r"[a-z]$")
+# Annotations by which the main dictionary marks a candidate as a name.
+NAME_ANNOTATION = re.compile(r"^(名|姓.*|人名.*|地名.*|\[(企業名|出版社名)\].*)$")
 
 
-def SkkReadings(path):
-    """The readings of the okuri-nasi entries: a reading of an okuri-ari entry is a stem plus a
-    romaji letter for the inflected ending, not a word on its own."""
-    raw = ReadText(path)
-    # Only readings are kept; a candidate outside EUC-JP cannot corrupt one.
-    text = raw.decode("euc_jp", errors="replace")
-    readings = []
+def SkkEntries(path):
+    """reading -> [(candidate, annotation)] of an SKK dictionary (EUC-JP). Only readings are
+    kept as words, so a candidate outside EUC-JP is decoded with a replacement mark."""
+    text = ReadText(path).decode("euc_jp", errors="replace")
+    entries = {}
     for number, line in enumerate(text.splitlines(), 1):
         if not line or line.startswith(";"):
             continue
@@ -97,8 +102,35 @@ def SkkReadings(path):
             raise SourceError(f"{path}:{number}: not a 'reading /candidate/' entry")
         if "\ufffd" in reading:
             raise SourceError(f"{path}:{number}: reading is not valid EUC-JP")
-        if not OKURI_ARI.search(reading):
-            readings.append(reading)
+        listed = entries.setdefault(reading, [])
+        for candidate in candidates.strip("/").split("/"):
+            word, _, annotation = candidate.partition(";")
+            if word:
+                listed.append((word, annotation))
+    return entries
+
+
+def SkkNames(paths):
+    """reading -> the candidates the name dictionaries list for it."""
+    names = {}
+    for path in paths:
+        for reading, candidates in SkkEntries(path).items():
+            names.setdefault(reading, set()).update(word for word, _ in candidates)
+    return names
+
+
+def SkkReadings(path, names):
+    """The readings of the okuri-nasi entries that are not only names. A reading of an okuri-ari
+    entry is a stem plus a romaji letter for the inflected ending, not a word on its own."""
+    readings = []
+    for reading, candidates in SkkEntries(path).items():
+        if OKURI_ARI.search(reading):
+            continue
+        known = names.get(reading, set())
+        if all(word in known or NAME_ANNOTATION.match(annotation)
+               for word, annotation in candidates):
+            continue
+        readings.append(reading)
     return readings
 
 
@@ -107,11 +139,18 @@ def ReadSource(language):
     stems of a spell-checker dictionary)."""
     entries = []
     headwords = []
-    for source in SOURCES[language]:
+    sources = SOURCES[language]
+    names = {}
+    for source in sources:
+        if source.kind == "skk-names":
+            names = SkkNames(source.files)
+    for source in sources:
+        if source.kind == "skk-names":
+            continue
         if source.kind == "hunspell":
             forms, stems = ExpandDictionary(source.files[0], source.files[1])
         elif source.kind == "skk":
-            forms = SkkReadings(source.files[0])
+            forms = SkkReadings(source.files[0], names)
             stems = forms
         else:
             forms = PlainWordList(source.files[0])
