@@ -60,7 +60,8 @@ def ForeignProperNouns():
 
 
 def BoardWords(language, entries, foreignNames):
-    words = {BoardSpelling(language, entry) for entry in CommonWords(language, entries, foreignNames)}
+    common = CommonWords(language, entries, foreignNames)
+    words = {BoardSpelling(language, entry) for entry in common}
     words.discard(None)
     return words
 

@@ -44,7 +44,8 @@ def ConditionPattern(condition, kind, where):
             body = condition[i + 1 : close]
             negate = body.startswith("^")
             letters = body[1:] if negate else body
-            parts.append("[" + ("^" if negate else "") + "".join(re.escape(x) for x in letters) + "]")
+            letterClass = "".join(re.escape(x) for x in letters)
+            parts.append("[" + ("^" if negate else "") + letterClass + "]")
             i = close + 1
         else:
             parts.append(re.escape(c))

@@ -137,7 +137,8 @@ def CheckFolding(checks):
 
 def CheckNames(checks):
     for language, entries, foreign, expected in NAME_CASES:
-        checks.Equal(f"names {language} {entries}", CommonWords(language, entries, foreign), expected)
+        kept = CommonWords(language, entries, foreign)
+        checks.Equal(f"names {language} {entries}", kept, expected)
 
 
 def CheckAffixes(checks, folder):

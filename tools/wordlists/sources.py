@@ -43,7 +43,8 @@ SOURCES = {
                  "Files: *\nCopyright: 1999-2016 Björn Jacke <bjoern@j3e.de>\nLicense: GPL-2+")],
     "es": [Plain("wspanish", "spanish", "Public domain", "Word list license: Public Domain."),
            Hunspell("hunspell-es", "es_ES", "GPL-3+ or LGPL-3+ or MPL-1.1+",
-                    "Files: dictionaries/es/*\nCopyright: Santiago Bosio <santiago.bosio@gmail.com>\n"
+                    "Files: dictionaries/es/*\n"
+                    "Copyright: Santiago Bosio <santiago.bosio@gmail.com>\n"
                     "License: GPL-3+ or LGPL-3+ or MPL-1.1+")],
     "fr": [Plain("wfrench", "french", "GPL-2+", "License: GPL-2+")],
     "it": [Plain("witalian", "italian", "GPL-3+", "License: GPL-3+")],
