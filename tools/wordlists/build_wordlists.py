@@ -139,7 +139,8 @@ given names, places, stations and companies (`SKK-JISYO.jinmei`, `.geo`, `.stati
   folded as the boards spell them: Spanish keeps Ñ and drops other accents, French and Italian drop
   accents and cedillas and write Œ as OE, Russian writes Ё as Е.
 - A word stays only when every letter is in the board alphabet (no apostrophes, hyphens, digits or
-  other accents) and it has 3 to 10 letters (Japanese 2 to 10 hiragana, small kana and ー).
+  other accents) and it has 3 to 10 letters (Japanese 2 to 10 hiragana, small kana and ー, not
+  starting with a small kana or ー).
 - No duplicates after folding; sorted by code point.
 """
 

@@ -20,6 +20,9 @@ ALPHABETS = {
     "ja": frozenset(chr(c) for c in range(ord("ぁ"), ord("ゖ") + 1)) | frozenset("ー"),
 }
 
+# No Japanese word begins with a small kana or the long mark; readings that do are suffixes.
+JAPANESE_NO_START = frozenset("ぁぃぅぇぉっゃゅょゎゕゖー")
+
 MIN_LENGTH = {"ja": 2}
 DEFAULT_MIN_LENGTH = 3
 MAX_LENGTH = 10
@@ -54,6 +57,8 @@ def FoldAccents(language, word):
 
 def Spells(language, word):
     alphabet = ALPHABETS[language]
+    if language == "ja" and word[:1] in JAPANESE_NO_START:
+        return False
     return bool(word) and all(c in alphabet for c in word)
 
 

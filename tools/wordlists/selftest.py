@@ -44,6 +44,8 @@ FOLDING_CASES = [
     ("ja", "コーヒー", None),
     ("ja", "さくら色", None),
     ("ja", "か", None),
+    ("ja", "っこ", None),
+    ("ja", "ーる", None),
     ("en", "naïve", None),
     ("en", "rock-n-roll", None),
     ("en", "mp3s", None),
