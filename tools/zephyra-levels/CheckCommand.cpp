@@ -73,6 +73,13 @@ LocalDate NextDay(LocalDate date) {
     return date;
 }
 
+std::string Joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words)
+        text += (text.empty() ? "" : ", ") + word;
+    return text;
+}
+
 int Ordinal(const LocalDate& date) {
     return date.year * 10000 + date.month * 100 + date.day;
 }
@@ -239,6 +246,7 @@ int RunCheck(int argc, char** argv) {
                 CheckDays(check);
             ListTally tally;
             std::size_t outsideDictionary = 0;
+            std::vector<std::string> examples;
             auto dictionary = dictionaries.find(check.language);
             for (std::size_t i = 0; i < check.logos.size(); ++i) {
                 const Logo& logo = check.logos[i];
@@ -248,14 +256,16 @@ int RunCheck(int argc, char** argv) {
                         {check.file + ": level " + std::to_string(i + 1), reason});
                 if (dictionary != dictionaries.end())
                     for (const std::string& word : logo.words)
-                        outsideDictionary += dictionary->second->Contains(word) ? 0 : 1;
+                        if (!dictionary->second->Contains(word) && ++outsideDictionary <= 5)
+                            examples.push_back(word);
             }
             totalLevels += tally.levels;
             if (!check.logos.empty())
                 detail = tally.Text();
             if (outsideDictionary > 0)
                 detail += "; note: " + std::to_string(outsideDictionary) +
-                          " level words are not in the dictionary";
+                          " level words are not in the dictionary (" + Joined(examples) +
+                          (outsideDictionary > examples.size() ? ", ..." : "") + ")";
         }
         std::string verdict = check.failures.empty()
                                   ? "ok"

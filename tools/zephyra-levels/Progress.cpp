@@ -28,7 +28,7 @@ void ProgressBar::Advance() {
 void ProgressBar::Draw(std::size_t now) {
     int percent = static_cast<int>(now * 100 / total);
     std::lock_guard lock(drawing);
-    if (finished || percent == lastPercent)
+    if (finished || percent <= lastPercent)
         return;
     lastPercent = percent;
     int filled = static_cast<int>(now * BAR_WIDTH / total);
