@@ -175,11 +175,12 @@ int RunBuild(int argc, char** argv) {
             }
         }
         totalLevels += tally.levels;
-        std::printf("%-10s %s -> %s\n", name.c_str(), tally.Text().c_str(),
-                    list.written ? list.output.c_str()
-                                 : ("not written, " + std::to_string(list.failures.size()) +
-                                    (list.failures.size() == 1 ? " failure" : " failures"))
-                                       .c_str());
+        std::string outcome = list.written
+                                  ? "-> " + list.output
+                                  : "not written, " + std::to_string(list.failures.size()) +
+                                        (list.failures.size() == 1 ? " failure" : " failures");
+        std::string counts = list.levels.empty() && !list.written ? "" : tally.Text() + " ";
+        std::printf("%-10s %s%s\n", name.c_str(), counts.c_str(), outcome.c_str());
         failures.insert(failures.end(), list.failures.begin(), list.failures.end());
     }
     std::fflush(stdout);
