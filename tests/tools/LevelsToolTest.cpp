@@ -300,3 +300,24 @@ TEST(LevelsTool, RefusesBadCommandLines) {
         EXPECT_NE(result.output.find("usage: zephyra-levels"), std::string::npos) << arguments;
     }
 }
+
+TEST(LevelsBuild, LaysJapaneseBoardsOfKanaWithTwoLetterWords) {
+    TempDir dir;
+    dir.Write("content/levels/ja.txt",
+              "どうぶつ | ねこ いぬ うさぎ\nのみもの | おちゃ みず ぎゅうにゅう\n");
+    CommandResult build = Levels(dir, "build ja");
+    ASSERT_EQ(build.exitCode, 0) << build.output;
+    auto file = dir.path / "resources/database/LogoListJA.json";
+    auto logos = GetLogo::Parse(ReadAll(file), file);
+    ASSERT_EQ(logos.size(), 2u);
+    EXPECT_EQ(logos[0].words, (std::vector<std::string>{"ねこ", "いぬ", "うさぎ"}));
+    CommandResult check = Levels(dir, "check ja");
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+
+    dir.Write("content/levels/ja.txt", "どうぶつ | ネコ いぬ\n");
+    CommandResult katakana = Levels(dir, "build ja");
+    EXPECT_EQ(katakana.exitCode, 1);
+    EXPECT_NE(katakana.output.find("\"ネ\", which is not a letter of the ja board alphabet"),
+              std::string::npos)
+        << katakana.output;
+}
