@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -93,16 +94,18 @@ Signal RenderCoinSlide() {
     Signal signal(EFFECT_RATE, 0.5);
     // The whoosh: noise through a band that sweeps upward as the coin speeds by.
     StateVariableFilter band(EFFECT_RATE);
+    OnePoleLowpass soften(EFFECT_RATE, 7000.0);
     constexpr double WHOOSH = 0.34;
     std::size_t whooshFrames = signal.Frame(WHOOSH);
     for (std::size_t i = 0; i < whooshFrames; ++i) {
         double t = static_cast<double>(i) / whooshFrames;
         band.Set(600.0 * std::pow(3500.0 / 600.0, t), 1.3);
-        double envelope = std::pow(std::sin(3.14159265358979 * t), 2.0) * (0.4 + 0.6 * t);
-        signal.samples[i] += 0.9 * envelope * band.Bandpass(random.Bipolar());
+        double envelope = std::pow(std::sin(std::numbers::pi * t), 2.0) * (0.4 + 0.6 * t);
+        signal.samples[i] += 0.9 * envelope * soften.Process(band.Bandpass(random.Bipolar()));
     }
     // The tick as it lands.
-    MixInto(signal, Struck(EFFECT_RATE, 3520.0, 0.12, METAL_PARTIALS, 0.0005, 0.025), 0.31, 0.5);
+    MixInto(signal, Struck(EFFECT_RATE, NoteHz(100), 0.12, METAL_PARTIALS, 0.0005, 0.025), 0.31,
+            0.5);
     MixInto(signal, NoiseBurst(EFFECT_RATE, 0.02, 0.002, 6000.0, random), 0.31, 0.25);
     return signal;
 }

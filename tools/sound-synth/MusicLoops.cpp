@@ -28,8 +28,8 @@ struct Song {
 };
 
 // Voice levels before the loop is normalised: the pads carry, the arpeggio floats above.
-constexpr double PAD_GAIN = 0.26;
-constexpr double BASS_GAIN = 0.42;
+constexpr double PAD_GAIN = 0.22;
+constexpr double BASS_GAIN = 0.3;
 constexpr double ARPEGGIO_GAIN = 0.42;
 constexpr double BELL_GAIN = 0.14;
 
@@ -78,7 +78,7 @@ Signal RenderLoop(const Song& song) {
     Reverb reverb(MUSIC_RATE, 0.78, 0.6);
     OnePoleLowpass mellow(MUSIC_RATE, 4200.0);
     ProcessLoop(loop.samples,
-                [&](double dry) { return mellow.Process(dry + 0.4 * reverb.Process(dry)); });
+                [&](double dry) { return mellow.Process(dry + 0.5 * reverb.Process(dry)); });
     RemoveMean(loop.samples);
     return loop;
 }
