@@ -1,5 +1,6 @@
 #include "CliDemo.h"
 #include "DemoScene.h"
+#include "GameApp.h"
 #include "engine/DebugLog.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
@@ -119,7 +120,7 @@ int main(int argc, char** argv) {
         return RunCliDemo();
     }
     try {
-        int code = RunDemo(o);
+        int code = o.demo ? RunDemo(o) : RunGame(o, ResourcesFolder(o));
         IMG_Quit();
         SDL_Quit();
         return code;

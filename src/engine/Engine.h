@@ -10,6 +10,7 @@
 #include "engine/View.h"
 #include "engine/ViewRenderer.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -69,8 +70,9 @@ private:
     Backend* backend;
     std::unique_ptr<View> root;
     CanvasSpace space;
-    std::vector<Owned<std::function<void()>>> frameHandlers;
-    std::vector<Owned<std::function<void(bool)>>> pauseListeners;
+    // Deques: a handler may add another while it runs without moving the running one.
+    std::deque<Owned<std::function<void()>>> frameHandlers;
+    std::deque<Owned<std::function<void(bool)>>> pauseListeners;
     std::vector<PlatformEvent> events;
     DrawList drawList;
 

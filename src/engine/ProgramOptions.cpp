@@ -63,6 +63,12 @@ ParsedOptions ParseProgramOptions(const std::vector<std::string>& args) {
             if (!takeValue() || !ParseFrames(value, o.frames)) {
                 return {std::nullopt, "--frames needs a whole number of at least 1"};
             }
+        } else if (name == "--autoplay") {
+            if (!takeValue() || !ParseFrames(value, o.autoplay)) {
+                return {std::nullopt, "--autoplay needs a whole number of levels, at least 1"};
+            }
+        } else if (!inlineValue && arg == "--demo") {
+            o.demo = true;
         } else if (!inlineValue && arg == "--headless") {
             o.headless = true;
         } else if (!inlineValue && arg == "--help") {
@@ -91,6 +97,8 @@ std::string ProgramUsage(const std::string& programName) {
            "  --headless              run without a window on a simulated clock\n"
            "  --frames N              run N frames, then exit\n"
            "  --screenshot FILE       write the last frame as a PNG file\n"
+           "  --autoplay N            let the bot play N levels of the current language\n"
+           "  --demo                  show the engine's demo scene\n"
            "  --cli-demo              run the command-line content demo\n"
            "  --help                  show this help\n"
            "  --version               show the version\n";

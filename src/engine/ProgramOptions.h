@@ -16,6 +16,8 @@ struct ProgramOptions {
     bool help = false;
     bool version = false;
     bool cliDemo = false;
+    bool demo = false; // the engine's demo scene instead of the game
+    int autoplay = 0;  // levels for the bot to play, 0 for none
 };
 
 // The parse's outcome: options, or the message of the first bad argument.

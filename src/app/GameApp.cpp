@@ -1,0 +1,119 @@
+#include "GameApp.h"
+
+#include "engine/DebugLog.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/InjectingBackend.h"
+#include "engine/SystemDeviceServices.h"
+#include "engine/sdl/SdlDeviceServices.h"
+#include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlOffscreenRenderer.h"
+#include "engine/sdl/SdlWindowBackend.h"
+#include "localization/ProductSettings.h"
+#include "screens/Autoplay.h"
+#include "screens/GamePage.h"
+#include "screens/ScreenHost.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int WINDOW_WIDTH = 540;
+constexpr int WINDOW_HEIGHT = 1170;
+constexpr double HEADLESS_FRAME = 1.0 / 60;
+// Frames run after the bot's last swipe so the last level's end is seen through.
+constexpr int AUTOPLAY_TAIL_FRAMES = 120;
+
+} // namespace
+
+int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
+    auto started = std::chrono::steady_clock::now();
+    Engine* engineForQuit = nullptr;
+    std::unique_ptr<DeviceServices> device;
+    if (o.headless)
+        device = std::make_unique<SystemDeviceServices>(o.dataDir, o.deviceLanguage, [&] {
+            if (engineForQuit)
+                engineForQuit->RequestQuit();
+        });
+    else
+        device = std::make_unique<SdlDeviceServices>(o.dataDir, o.deviceLanguage);
+
+    std::filesystem::path logFile = device->DataFolder() / "zephyra.log";
+    if (!OpenDebugLogFile(logFile.string()))
+        DebugLog("log file " + logFile.string() + ": cannot be opened; logging to stderr only");
+    DebugLog("Zephyra " ZEPHYRA_VERSION " starting; device language '" + device->SystemLanguage() +
+             "', data folder " + device->DataFolder().string());
+
+    SdlFonts fonts(o.font);
+    std::unique_ptr<HeadlessBackend> headless;
+    std::unique_ptr<SdlOffscreenRenderer> offscreen;
+    std::unique_ptr<SdlWindowBackend> window;
+    Backend* platform = nullptr;
+    if (o.headless) {
+        headless = std::make_unique<HeadlessBackend>(Vec2{WINDOW_WIDTH, WINDOW_HEIGHT});
+        if (!o.screenshot.empty()) {
+            offscreen = std::make_unique<SdlOffscreenRenderer>(headless->ScreenPixels(), fonts);
+            headless->SetRenderer(offscreen.get());
+        }
+        platform = headless.get();
+    } else {
+        window = std::make_unique<SdlWindowBackend>(WINDOW_WIDTH, WINDOW_HEIGHT, fonts, resources);
+        platform = window.get();
+    }
+    InjectingBackend backend(*platform);
+    Engine engine(backend);
+    engineForQuit = &engine;
+
+    ProductSettings product = LoadProductSettings(resources / "settings/product.json");
+    ScreenHost host(engine, *device, resources, product);
+    host.LoadScreen(0);
+
+    std::unique_ptr<Autoplay> bot;
+    if (o.autoplay > 0)
+        bot = std::make_unique<Autoplay>(engine, host, backend, o.autoplay,
+                                         [](const std::string& line) {
+                                             std::printf("%s\n", line.c_str());
+                                             std::fflush(stdout);
+                                         });
+
+    bool homeReported = false;
+    int tail = AUTOPLAY_TAIL_FRAMES;
+    for (int frame = 0; !engine.QuitRequested() && (o.frames < 0 || frame < o.frames); ++frame) {
+        host.ApplyPendingScreen();
+        if (bot) {
+            bot->Step();
+            if (bot->Done() && !backend.HasQueuedInput() && --tail <= 0)
+                break;
+        }
+        if (headless)
+            headless->Advance(HEADLESS_FRAME);
+        engine.RunFrame();
+        if (!homeReported && host.Game() && host.Game()->homePagePanel->ActiveInHierarchy()) {
+            homeReported = true;
+            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                  started)
+                            .count();
+            DebugLog("first home page frame after " + std::to_string(ms) + " ms");
+        }
+    }
+
+    if (!o.screenshot.empty()) {
+        bool ok = offscreen ? offscreen->SavePng(o.screenshot) : window->SavePng(o.screenshot);
+        if (!ok) {
+            std::fprintf(stderr, "zephyra: cannot write the screenshot %s\n", o.screenshot.c_str());
+            return 1;
+        }
+    }
+    if (bot && bot->Failed()) {
+        std::fprintf(stderr, "zephyra: autoplay: %s\n", bot->Failure().c_str());
+        return 1;
+    }
+    if (bot && !bot->Done()) {
+        std::fprintf(stderr, "zephyra: autoplay: stopped after %d of %d levels\n",
+                     bot->LevelsPlayed(), o.autoplay);
+        return 1;
+    }
+    return 0;
+}

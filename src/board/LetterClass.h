@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+class GamePage;
+class View;
+
+// One letter tile of the board: references to its parts, the cell it stands in, and its
+// selectable flag. The views live in the scene's tree under the board.
+class LetterClass {
+public:
+    // Binds the parts of a tile made from the "tile" template.
+    LetterClass(View& view, GamePage& page);
+
+    View* view;         // the tile: collider, tag "LetterButtonTag", fade group
+    View* LetterLabel;  // the letter
+    View* LetterNormal; // the background image
+    View* LetterButton; // the inner view with its own fade group
+    int Buttonid = 0;   // the cell it stands in; -1 once its word is found
+    View* correcteffect;
+    View* patlamaDikey;
+    View* patlamaYatay;
+    GamePage* MainScript;
+    bool enabled = true; // selectable
+
+    void LetterButtonPressed();
+    void LetterButtonRemoved();
+    // Particles for a found word: along the row for "h", along the column for "v", always a
+    // sparkle.
+    void RightEffect(const std::string& state);
+    // The animation states: "TouchEnter", "TouchLeave", "ReleaseWrong", "ReleaseCorrect".
+    void SetTrigger(const std::string& trigger);
+
+    const std::string& Letter() const;
+    void SetLetter(const std::string& letter);
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Backend.h"
+
+#include <deque>
+#include <vector>
+
+// Wraps a backend and adds scripted pointer input after its own events, one batch a frame:
+// the autoplay bot drives the window or the headless run through the real input path.
+class InjectingBackend : public Backend {
+public:
+    explicit InjectingBackend(Backend& inner) : inner(&inner) {}
+
+    void PollEvents(std::vector<PlatformEvent>& out) override {
+        inner->PollEvents(out);
+        if (!frames.empty()) {
+            out.insert(out.end(), frames.front().begin(), frames.front().end());
+            frames.pop_front();
+        }
+    }
+    double RealSeconds() override { return inner->RealSeconds(); }
+    Vec2 ScreenPixels() const override { return inner->ScreenPixels(); }
+    AudioOutput& Audio() override { return inner->Audio(); }
+    FrameRenderer* Renderer() override { return inner->Renderer(); }
+
+    // A press at from, moves through steps frames to to, and a release there.
+    void QueueDrag(Vec2 from, Vec2 to, int steps) {
+        using Kind = PlatformEvent::Kind;
+        frames.push_back({{Kind::PointerDown, from}});
+        for (int i = 1; i <= steps; ++i)
+            frames.push_back({{Kind::PointerMove, Lerp(from, to, float(i) / float(steps))}});
+        frames.push_back({{Kind::PointerUp, to}});
+    }
+    void QueueTap(Vec2 at) { QueueDrag(at, at, 1); }
+    void QueueBack() { frames.push_back({{PlatformEvent::Kind::Back, {}}}); }
+    bool HasQueuedInput() const { return !frames.empty(); }
+
+private:
+    Backend* inner;
+    std::deque<std::vector<PlatformEvent>> frames;
+};

@@ -1,0 +1,15 @@
+#include "screens/GamePage.h"
+
+std::string GamePage::GetMonthName(int month) {
+    static constexpr const char* KEYS[12] = {"january",   "february", "march",    "april",
+                                             "may",       "june",     "july",     "august",
+                                             "september", "october",  "november", "december"};
+    if (month < 1 || month > 12)
+        return "";
+    return lclz.getString(KEYS[month - 1], user_language);
+}
+
+// The level map's cities are not drawn yet: levels show the home background.
+std::string GamePage::getCityImage(int) {
+    return "";
+}
