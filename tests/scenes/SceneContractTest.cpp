@@ -180,6 +180,10 @@ struct SceneViews {
     const std::vector<std::string>* views;
 };
 
+void PrintTo(const SceneViews& s, std::ostream* os) {
+    *os << s.scene;
+}
+
 class SceneContractViews : public testing::TestWithParam<SceneViews> {};
 
 TEST_P(SceneContractViews, EveryBoundViewExistsExactlyOnce) {
