@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/FakeDeviceServices.h"
+#include "engine/HeadlessBackend.h"
+#include "screens/GamePage.h"
+#include "screens/ScreenHost.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A level for a fixture list: rows of the board from the top, and the words in record order.
+struct FixtureLevel {
+    std::vector<std::string> rows;
+    std::vector<std::string> words;
+    std::string subject = "Test";
+};
+
+// The real scenes, pictures and sounds with fixture level lists and dictionaries, a headless
+// engine on a simulated clock, and the screen host, driven through pointer events.
+class GameHarness {
+public:
+    // `levels` become the level list and `dictionary` the dictionary of English and of the
+    // device language.
+    GameHarness(const std::vector<FixtureLevel>& levels, const std::vector<std::string>& dictionary,
+                std::string deviceLanguage = "en");
+    ~GameHarness();
+
+    // Closes the game and opens it again on the same data folder, as a restart of the program.
+    void Restart();
+
+    void RunFrames(int frames);
+    void RunSeconds(double seconds);
+    // From the splash to the home page of the game screen.
+    void OpenGame();
+    // Presses the start button and waits until the board stands.
+    void StartLevel();
+    void WaitForBoard();
+
+    // Drags from one board cell to another through the real input path, then lets the
+    // board settle.
+    void Swipe(int fromCell, int toCell, int steps = 8);
+    void Press(int cell);
+    void MoveTo(int cell);
+    void MoveToWorld(Vec2 world);
+    void Release();
+    void Tap(const View& view);
+    void Back();
+
+    GamePage& Page() const;
+    Vec2 CellScreen(int cell) const;
+    // Clips played on the effects channel since the last ClearSounds.
+    std::vector<std::string> Effects() const;
+    void ClearSounds() { soundMark = backend.Sounds().Records().size(); }
+    std::string Board() const; // the board text, "0" for empty cells
+
+    TempDir dir;
+    TempDir data;
+    FakeDeviceServices device;
+    LogCapture log;
+    std::unique_ptr<ScreenHost> host;
+
+private:
+    void Build();
+    void Queue(PlatformEvent::Kind kind, Vec2 screen);
+
+    HeadlessBackend backend{{540, 1170}};
+
+public:
+    std::unique_ptr<Engine> engine;
+
+private:
+    std::size_t soundMark = 0;
+};
