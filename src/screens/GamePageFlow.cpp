@@ -26,9 +26,16 @@ void GamePage::Start() {
         DebugLog("Start: no dictionary for language \"" + user_language + "\"");
     if (auto levels = GetLogo(resources).LoadLogoList(user_language))
         LogoListForSelectedLanguage = std::move(*levels);
-    if (HasDailyPuzzles(user_language))
-        if (auto daily = GetLogo(resources).LoadDailyPuzzleList(user_language))
-            DailyPuzzleListForSelectedLanguage = std::move(*daily);
+    if (HasDailyPuzzles(user_language)) {
+        // The daily puzzles are an extra: without a usable list the main game still runs, and
+        // the calendar finds no puzzle for today.
+        try {
+            if (auto daily = GetLogo(resources).LoadDailyPuzzleList(user_language))
+                DailyPuzzleListForSelectedLanguage = std::move(*daily);
+        } catch (const ResourceError& error) {
+            DebugLog(std::string("daily puzzles unavailable: ") + error.what());
+        }
+    }
     SetTexts();
     // The returning player's gold offer is not built yet: the home page opens directly.
     LoadHomePage();

@@ -4,66 +4,47 @@
 #include <fontconfig/fontconfig.h>
 #include <stdexcept>
 
-std::pair<std::string, int> SdlFonts::FindDefaultFont() {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Noto Sans CJK JP"));
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
+namespace {
+
+// The file and face index of a family fontconfig knows, or an empty file.
+std::pair<std::string, int> FindFamily(const std::string& wanted) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(wanted.c_str()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
     std::pair<std::string, int> found;
-    if (match) {
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
         FcChar8* family = nullptr;
         FcChar8* path = nullptr;
         int index = 0;
         if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
             FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-            std::string(reinterpret_cast<char*>(family)).starts_with("Noto Sans CJK")) {
+            std::string(reinterpret_cast<char*>(family)) == wanted) {
             FcPatternGetInteger(match, FC_INDEX, 0, &index);
             found = {reinterpret_cast<char*>(path), index};
         }
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
-    FcConfigDestroy(config);
-    if (found.first.empty()) {
-        throw std::runtime_error("no Noto Sans CJK font found through fontconfig; install "
-                                 "fonts-noto-cjk or name a font file with --font");
-    }
-    return found;
-}
-
-namespace {
-
-// A sans-serif face that has the Turkish letters, for the code points the main face lacks.
-std::pair<std::string, int> FindTurkishFallback() {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
-    FcCharSet* chars = FcCharSetCreate();
-    for (FcChar32 c : {0x11Eu, 0x11Fu, 0x130u, 0x131u, 0x15Eu, 0x15Fu}) {
-        FcCharSetAddChar(chars, c);
-    }
-    FcPatternAddCharSet(pattern, FC_CHARSET, chars);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    std::pair<std::string, int> found;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-        FcChar8* path = nullptr;
-        FcCharSet* has = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-            FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch &&
-            FcCharSetIsSubset(chars, has)) {
-            FcPatternGetInteger(match, FC_INDEX, 0, &found.second);
-            found.first = reinterpret_cast<char*>(path);
-        }
-        FcPatternDestroy(match);
-    }
-    FcCharSetDestroy(chars);
-    FcPatternDestroy(pattern);
     return found;
 }
 
 } // namespace
+
+std::pair<std::string, int> SdlFonts::FindDefaultFont() {
+    auto found = FindFamily("Noto Sans");
+    if (found.first.empty())
+        found = FindFamily("Noto Sans CJK JP");
+    if (found.first.empty())
+        throw std::runtime_error("no Noto Sans font found through fontconfig; install "
+                                 "fonts-noto-core and fonts-noto-cjk or name a font file "
+                                 "with --font");
+    return found;
+}
+
+std::pair<std::string, int> SdlFonts::FindFallbackFont() {
+    return FindFamily("Noto Sans CJK JP");
+}
 
 SdlFonts::SdlFonts(const std::string& fontFile) {
     if (fontFile.empty()) {
@@ -77,7 +58,7 @@ SdlFonts::SdlFonts(const std::string& fontFile) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     }
-    std::tie(fallbackFile, fallbackIndex) = FindTurkishFallback();
+    std::tie(fallbackFile, fallbackIndex) = FindFallbackFont();
     if (!AtPixels(32)) {
         throw std::runtime_error("font " + file + ": cannot be opened: " + TTF_GetError());
     }

@@ -4,8 +4,9 @@
 #include <map>
 #include <string>
 
-// The one face every language draws with, opened per pixel size. By default fontconfig finds
-// Noto Sans CJK (Latin, Turkish, Cyrillic, kana and kanji in one face, so runs never split).
+// The faces text draws with, opened per pixel size. By default fontconfig finds Noto Sans
+// (Latin with every Turkish letter, Cyrillic) and, for kana and kanji, Noto Sans CJK: one
+// design, so mixed text looks of a piece.
 class SdlFonts {
 public:
     // Throws std::runtime_error naming the file when the font cannot be found or opened.
@@ -15,13 +16,16 @@ public:
     SdlFonts& operator=(const SdlFonts&) = delete;
 
     TTF_Font* AtPixels(int pixels);
-    // A second face for code points the main one lacks (Noto Sans CJK has no Ğ, Ş or İ);
-    // null when fontconfig knows none.
+    // A second face for code points the main one lacks (kana and kanji); null when
+    // fontconfig knows none.
     TTF_Font* FallbackAtPixels(int pixels);
     const std::string& File() const { return file; }
 
-    // The Noto Sans CJK file and face index fontconfig knows; throws when there is none.
+    // The Noto Sans file and face index fontconfig knows (Noto Sans CJK when only that is
+    // installed); throws when there is none.
     static std::pair<std::string, int> FindDefaultFont();
+    // Noto Sans CJK, or an empty file.
+    static std::pair<std::string, int> FindFallbackFont();
 
 private:
     std::string file;
