@@ -33,6 +33,16 @@ std::filesystem::path ResourcesFolder(const ProgramOptions& o) {
     if (std::filesystem::is_directory("resources/scenes")) {
         return "resources";
     }
+    // An installed program keeps its resources in <prefix>/share/zephyra beside <prefix>/bin.
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        std::filesystem::path installed =
+            exe.parent_path().parent_path() / "share" / "zephyra" / "resources";
+        if (std::filesystem::is_directory(installed / "scenes", error)) {
+            return installed;
+        }
+    }
     return ZEPHYRA_DEFAULT_RESOURCES;
 }
 
