@@ -29,7 +29,7 @@ LetterClass::LetterClass(View& tile, GamePage& page)
     : view(&tile), LetterLabel(Part(tile, "LetterLabel")), LetterNormal(Part(tile, "LetterNormal")),
       LetterButton(Part(tile, "LetterButton")), correcteffect(Part(tile, "correcteffect")),
       patlamaDikey(Part(tile, "patlamaDikey")), patlamaYatay(Part(tile, "patlamaYatay")),
-      MainScript(&page) {
+      MainScript(&page), viewLife(tile.lifetime.Watch()) {
     if (!LetterLabel->text || !LetterNormal->image)
         throw SceneError("the tile template's LetterLabel needs a text and LetterNormal an image");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 class GamePage;
@@ -23,6 +24,11 @@ public:
     GamePage* MainScript;
     bool enabled = true; // selectable
 
+private:
+    std::weak_ptr<void> viewLife;
+
+public:
+
     void LetterButtonPressed();
     void LetterButtonRemoved();
     // Particles for a found word: along the row for "h", along the column for "v", always a
@@ -30,6 +36,10 @@ public:
     void RightEffect(const std::string& state);
     // The animation states: "TouchEnter", "TouchLeave", "ReleaseWrong", "ReleaseCorrect".
     void SetTrigger(const std::string& trigger);
+
+    // Whether the tile's view still exists: the board's tiles are destroyed by whatever
+    // leaves the board, while this record may live on until the next level starts.
+    bool Alive() const { return !viewLife.expired(); }
 
     const std::string& Letter() const;
     void SetLetter(const std::string& letter);

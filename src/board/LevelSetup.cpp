@@ -110,7 +110,7 @@ void GamePage::LoadGamePage(int levelno) {
         StartLevelRoutine(PreparePage(), "PreparePage");
         StartLevelRoutine(GetGrid(3.0f), "GetGrid");
     } else {
-        DialogSuccessSon();
+        StartLevelRoutine(DialogSuccessSon(), "DialogSuccessSon");
     }
 }
 
@@ -127,8 +127,7 @@ Routine GamePage::ResetGamePage() {
                 gift->SetActive(true);
         }
     }
-    for (auto& tile : LetterButton)
-        tile->view->Destroy();
+    DestroyTiles();
     LetterButton.clear();
     kalanKelimeler.clear();
     holdrealid.clear();
@@ -345,6 +344,12 @@ Routine GamePage::AddWordFoundWordPanel(std::string word) {
     panel->scale = {1, 1};
     RebuildLayout(*row);
     foundpanelwordcount += 1;
+}
+
+void GamePage::DestroyTiles() {
+    for (auto& tile : LetterButton)
+        if (tile->Alive())
+            tile->view->Destroy();
 }
 
 void GamePage::DisableAll() {

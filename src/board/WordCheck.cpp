@@ -1,3 +1,4 @@
+#include "board/CollectCoins.h"
 #include "engine/Extends.h"
 #include "engine/ParticleBurst.h"
 #include "engine/Tweens.h"
@@ -26,6 +27,7 @@ void GamePage::JudgeWord() {
         bulunan_kelimelerList.push_back(word);
         IncorrectAll();
         CountExtraWord();
+        CollectCoins(*this, "letterFlight", checkButtonid, *bucketPunchImage);
     } else {
         IncorrectAll();
     }

@@ -74,6 +74,16 @@ void Autoplay::Step() {
         return;
     }
 
+    if (page->successPanel->ActiveInHierarchy()) {
+        // The completion dialog: its next button comes in after a few seconds.
+        View* next = page->completeNextButton;
+        if (next->ActiveInHierarchy() && next->scale.x > 0.99f)
+            Tap(*next);
+        else if (page->completeHomeButton->ActiveInHierarchy())
+            Tap(*page->completeHomeButton);
+        nextActionTime = engine.GameTime() + 0.5;
+        return;
+    }
     if (page->userlevelno != levelNumber) {
         levelNumber = page->userlevelno;
         levelWords = static_cast<int>(page->templogo.words.size());

@@ -53,6 +53,8 @@ public:
     Routine GetGrid(float time);
     Routine AddWordFoundWordPanel(std::string word);
     void DisableAll();
+    // Destroys the board's tiles that still exist.
+    void DestroyTiles();
     void LayoutBoard();
 
     // ---- Level save (src/board/LevelSave.cpp) ----
@@ -88,12 +90,6 @@ public:
     void DailyPuzzleButtonClick();
     void SettingsButtonClick();
     void LevelsButtonClick();
-    void HintBucketButtonClick();
-    void CloseKova();
-    void SearchLetterButtonClick();
-    void completeNextButtonClick();
-    void completeRestartButtonClick();
-    void completeHomeButtonClick();
     void ShopButtonClick();
     void GiftCollectButtonClick();
     void GiftSelected(int gift);
@@ -117,10 +113,34 @@ public:
     void LangSelectButtonClick(int buttonIndex);
     void HideTutorial();
     void CheckTutorial();
-    void CountExtraWord();
-    void controlbucket();
+    void showGift();
+    void showAdmobInterstitial();
+
+    // ---- Level completion (src/screens/LevelCompletion.cpp) ----
     void LevelEnd();
-    void DialogSuccessSon();
+    Routine DialogSuccess();
+    Routine DialogSuccessSon();
+    void completeNextButtonClick();
+    void completeRestartButtonClick();
+    void completeHomeButtonClick();
+    void LeaveCompletion();
+
+    // ---- Letter search (src/board/LetterSearch.cpp) ----
+    void SearchLetterButtonClick();
+    void SearchLetterButtonUcretAl();
+
+    // ---- Word bucket (src/board/WordBucket.cpp) ----
+    int BucketCount();
+    void ShowBucket(int count);
+    void CountExtraWord();
+    void PayBucket();
+    void HintBucketButtonClick();
+    void CloseKova();
+    void controlbucket();
+
+    // ---- Coin flight (src/board/CollectCoins.cpp) ----
+    void CollectCoinSound(float parameter1, float parameter2);
+
     std::string GetMonthName(int month);
     std::string getCityImage(int level);
 
@@ -200,6 +220,8 @@ public:
     std::vector<int> tutorialWordButtonid;
     std::unique_ptr<GenerateLetterMatrix> gLM;
     std::vector<RoutineId> levelRoutines;
+    int bucketcount = 0;
+    std::vector<View*> AlternativePanel;
 
     // ---- Views: pages and header ----
     View* mainCanvas = nullptr;
@@ -256,6 +278,39 @@ public:
     View* gamePageWatchVideoButton = nullptr;
     View* gamePageWatchVideoShine = nullptr;
     View* gamePageWatchVideoCompleteCoinPanel = nullptr;
+    View* bucketUnderCoinImage = nullptr;
+
+    // ---- Views: the bucket panel ----
+    View* kovaWordText = nullptr;
+    View* progressIcImage = nullptr;
+    View* kovaBucketCircularImage = nullptr;
+    View* kovaBucketText = nullptr;
+    View* wordColumn1Panel = nullptr;
+    View* wordColumn2Panel = nullptr;
+    View* wordColumn3Panel = nullptr;
+
+    // ---- Views: the completion dialogs ----
+    View* levelSuccessPanel = nullptr;
+    View* levelProgressPanel = nullptr;
+    View* successProgressIcImage = nullptr;
+    View* successProgressWordText = nullptr;
+    View* successProgressCoinAmountText = nullptr;
+    View* successProgressRotateImage = nullptr;
+    View* subjectSuccessText = nullptr;
+    View* completeCoinPanel = nullptr;
+    View* completeCoinText = nullptr;
+    View* completeCoinImage = nullptr;
+    View* successBackgroundImage = nullptr;
+    View* congratsPanel = nullptr;
+    View* completeNextButton = nullptr;
+    View* completeRestartButton = nullptr;
+    View* completeHomeButton = nullptr;
+    View* watchVideoCoinText = nullptr;
+    View* watchVideoButton = nullptr;
+    View* anchorNextButtonPanel = nullptr;
+    View* successSonPanel = nullptr;
+    View* successSonKupaImage = nullptr;
+    View* successSonInfoText = nullptr;
 
     // ---- Views: panels over the pages ----
     View* kovaPanel = nullptr;

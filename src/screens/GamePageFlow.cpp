@@ -118,8 +118,7 @@ void GamePage::HandleBackPress() {
     }
     if (!IsShown(backButton))
         return;
-    for (auto& tile : LetterButton)
-        tile->view->Destroy();
+    DestroyTiles();
     LoadHomePage();
 }
 

@@ -17,24 +17,6 @@ void GamePage::SettingsButtonClick() {
 void GamePage::LevelsButtonClick() {
     Pending("LevelsButtonClick");
 }
-void GamePage::HintBucketButtonClick() {
-    Pending("HintBucketButtonClick");
-}
-void GamePage::CloseKova() {
-    Pending("CloseKova");
-}
-void GamePage::SearchLetterButtonClick() {
-    Pending("SearchLetterButtonClick");
-}
-void GamePage::completeNextButtonClick() {
-    Pending("completeNextButtonClick");
-}
-void GamePage::completeRestartButtonClick() {
-    Pending("completeRestartButtonClick");
-}
-void GamePage::completeHomeButtonClick() {
-    Pending("completeHomeButtonClick");
-}
 void GamePage::ShopButtonClick() {
     Pending("ShopButtonClick");
 }
@@ -98,12 +80,16 @@ void GamePage::DailyCollectStarButtonClick() {
 void GamePage::LangSelectButtonClick(int) {
     Pending("LangSelectButtonClick");
 }
-void GamePage::CountExtraWord() {
-    Pending("CountExtraWord");
-}
 
 // The tutorial overlay is not built yet, so there is nothing to hide or show.
 void GamePage::HideTutorial() {}
 void GamePage::CheckTutorial() {}
-// The bucket display is not built yet.
-void GamePage::controlbucket() {}
+// The surprise gift is not built yet: its levels go on to the next one.
+void GamePage::showGift() {
+    Pending("showGift");
+    LoadGamePage(-1);
+}
+void GamePage::showAdmobInterstitial() {
+    Pending("showAdmobInterstitial");
+    LoadHomePage();
+}

@@ -56,6 +56,9 @@ TEST(BoardPlay, ALevelIsPlayedByDraggingFromItsFirstToItsLastWord) {
 
     game->Swipe(4, 6);
     EXPECT_EQ(page.db->getUserLevel("en"), 2) << "the finished level counts";
+    game->RunSeconds(3);
+    ASSERT_TRUE(page.successPanel->ActiveSelf()) << "the completion dialog";
+    game->Tap(*page.completeNextButton);
     game->WaitForBoard();
     EXPECT_EQ(page.userlevelno, 2);
     EXPECT_EQ(game->Board(), "ABCDEFGHIJKLMNOP");

@@ -140,14 +140,14 @@ void GameHarness::Release() {
     Queue(PlatformEvent::Kind::PointerUp, engine->input.screenPosition);
 }
 
-void GameHarness::Swipe(int fromCell, int toCell, int steps) {
+void GameHarness::Swipe(int fromCell, int toCell, int steps, double settleSeconds) {
     Vec2 from = CellScreen(fromCell);
     Vec2 to = CellScreen(toCell);
     Queue(PlatformEvent::Kind::PointerDown, from);
     for (int i = 1; i <= steps; ++i)
         Queue(PlatformEvent::Kind::PointerMove, Lerp(from, to, float(i) / float(steps)));
     Queue(PlatformEvent::Kind::PointerUp, to);
-    RunSeconds(1.5);
+    RunSeconds(settleSeconds);
 }
 
 void GameHarness::Tap(const View& view) {

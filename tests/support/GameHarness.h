@@ -42,7 +42,7 @@ public:
 
     // Drags from one board cell to another through the real input path, then lets the
     // board settle.
-    void Swipe(int fromCell, int toCell, int steps = 8);
+    void Swipe(int fromCell, int toCell, int steps = 8, double settleSeconds = 1.5);
     void Press(int cell);
     void MoveTo(int cell);
     void MoveToWorld(Vec2 world);
