@@ -1,0 +1,136 @@
+#include "board/CollectCoins.h"
+#include "support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Thirty one-word levels: each is finished by one swipe along its only row.
+std::vector<FixtureLevel> OneWordLevels() {
+    return std::vector<FixtureLevel>(30, FixtureLevel{{"CAT"}, {"CAT"}, "Pets"});
+}
+
+// A game on the home page whose stored level is `level`.
+std::unique_ptr<GameHarness> StoredLevel(int level) {
+    auto game = std::make_unique<GameHarness>(OneWordLevels(), std::vector<std::string>{"CAT"});
+    game->OpenGame();
+    for (int i = 1; i < level; ++i)
+        game->Page().db->updateUserLevel("en");
+    return game;
+}
+
+// Plays the stored level (or `replay`) to its end; returns with the release just done.
+void Finish(GameHarness& game, int replay = -1) {
+    if (replay < 0)
+        game.StartLevel();
+    else {
+        game.Page().LoadGamePage(replay);
+        game.WaitForBoard();
+    }
+    game.Swipe(0, 2, 4, 0);
+}
+
+} // namespace
+
+TEST(LevelCompletion, MilestonesPayOnceAndDelayTheNextButton) {
+    struct Case {
+        int level;
+        int paid;
+        double nextButtonAt; // seconds after the last word
+    };
+    for (const Case& c : {Case{5, 25, 6.3}, Case{4, 0, 2.7}, Case{25, 75, 6.3}, Case{26, 0, 2.7}}) {
+        auto game = StoredLevel(c.level);
+        GamePage& page = game->Page();
+        Finish(*game);
+        EXPECT_EQ(page.db->getUserLevel("en"), c.level + 1);
+        game->RunSeconds(c.nextButtonAt - 0.15);
+        EXPECT_LT(page.completeNextButton->scale.x, 0.5f) << "level " << c.level;
+        game->RunSeconds(0.4);
+        EXPECT_FLOAT_EQ(page.completeNextButton->scale.x, 1) << "level " << c.level;
+        game->RunSeconds(2);
+        EXPECT_EQ(page.db->getUserCoin("en"), 100 + c.paid) << "level " << c.level;
+        EXPECT_EQ(page.coinText->text->text, std::to_string(100 + c.paid));
+    }
+}
+
+TEST(LevelCompletion, TheProgressBarCountsTowardsTheNextMilestone) {
+    auto game = StoredLevel(16);
+    GamePage& page = game->Page();
+    Finish(*game);
+    game->RunSeconds(0.7);
+    EXPECT_EQ(page.successProgressWordText->text->text, "0 / 10");
+    EXPECT_NEAR(page.successProgressIcImage->image->fillAmount, 0, 0.02f);
+    EXPECT_EQ(page.successProgressCoinAmountText->text->text, "+75");
+    EXPECT_EQ(page.subjectSuccessText->text->text, "Pets");
+    game->RunSeconds(1.6);
+    EXPECT_EQ(page.successProgressWordText->text->text, "1 / 10");
+    EXPECT_FLOAT_EQ(page.successProgressIcImage->image->fillAmount, 0.1f);
+}
+
+TEST(LevelCompletion, AReplayShowsTheDialogButPaysNothing) {
+    auto game = StoredLevel(6); // the stored level minus one is the milestone 5
+    GamePage& page = game->Page();
+    Finish(*game, 3);
+    game->RunSeconds(7);
+    EXPECT_TRUE(page.successPanel->ActiveSelf());
+    EXPECT_EQ(page.successProgressWordText->text->text, "5 / 5");
+    EXPECT_FALSE(page.completeCoinPanel->ActiveSelf());
+    EXPECT_EQ(page.db->getUserCoin("en"), 100);
+    EXPECT_EQ(page.db->getUserLevel("en"), 6);
+}
+
+TEST(LevelCompletion, SomeLevelsOfferAVideoBehindAnInvisibleNextButton) {
+    for (int level : {4, 22, 23}) {
+        auto game = StoredLevel(level);
+        GamePage& page = game->Page();
+        Finish(*game);
+        game->RunSeconds(3);
+        bool offered = level != 23;
+        EXPECT_EQ(page.watchVideoPanel->ActiveSelf(), offered) << "level " << level;
+        if (offered) {
+            EXPECT_GE(page.coinwillearn, 20);
+            EXPECT_LE(page.coinwillearn, 35);
+            EXPECT_EQ(page.watchVideoCoinText->text->text, "+" + std::to_string(page.coinwillearn));
+            EXPECT_FLOAT_EQ(page.completeNextButton->image->colour.a, 0);
+            Vec2 at = page.completeNextButton->WorldPosition();
+            Vec2 anchor = page.anchorNextButtonPanel->WorldPosition();
+            EXPECT_NEAR(at.x, anchor.x, 0.5f);
+            EXPECT_NEAR(at.y, anchor.y, 0.5f);
+        }
+    }
+}
+
+TEST(LevelCompletion, TheLastLevelShowsTheTrophyAndRestartKeepsTheCoins) {
+    auto game = StoredLevel(30);
+    GamePage& page = game->Page();
+    page.db->updateUserCoin(55, "en");
+    Finish(*game);
+    game->RunSeconds(1.5);
+    EXPECT_TRUE(page.successSonPanel->ActiveSelf());
+    EXPECT_TRUE(page.successSonKupaImage->ActiveSelf());
+    EXPECT_EQ(page.successSonInfoText->text->text, page.lclz.getString("sonboluminfo", "en"));
+    EXPECT_FALSE(page.completeNextButton->ActiveSelf());
+    game->Tap(*page.completeRestartButton);
+    EXPECT_EQ(page.db->getUserLevel("en"), 1);
+    EXPECT_EQ(page.db->getUserCoin("en"), 155);
+    EXPECT_EQ(page.db->getUserFreeSearch("en"), 5);
+    EXPECT_TRUE(page.homePagePanel->ActiveSelf());
+}
+
+TEST(CoinFlight, TheCounterShowsThePassedSumWhenTheLastCoinLands) {
+    auto game = StoredLevel(1);
+    GamePage& page = game->Page();
+    page.coinText->text->text = "100";
+    page.completeCoinPanel->SetActive(true);
+    CollectCoins(page, *page.completeCoinImage, *page.userCoinImage, *page.completeCoinPanel,
+                 *page.coinText, 10, 100, 0.5f, CollectCoins::CANVAS_SCALE_FACTOR);
+    std::size_t children = page.completeCoinPanel->Children().size();
+    page.db->updateUserCoin(500, "en"); // the balance moves on meanwhile
+    game->RunSeconds(1.65);
+    EXPECT_EQ(page.coinText->text->text, "100");
+    game->RunSeconds(0.1);
+    EXPECT_EQ(page.coinText->text->text, "110") << "1.2 s after the delay";
+    game->RunSeconds(1);
+    EXPECT_FLOAT_EQ(page.coinText->scale.x, 1);
+    EXPECT_EQ(page.completeCoinPanel->Children().size(), children - 4) << "every copy landed";
+}
