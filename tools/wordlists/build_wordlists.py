@@ -66,6 +66,25 @@ def BoardWords(language, entries, foreignNames):
     return words
 
 
+def ContentWords(language):
+    """The words of the language's levels and daily puzzles: a level word is always a word."""
+    words = set()
+    for folder, wordField in (("levels", 1), ("daily", 2)):
+        path = os.path.join(REPO, "content", folder, language + ".txt")
+        if not os.path.exists(path):
+            continue
+        with open(path, encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                line = line.strip()
+                if not line or line.startswith("#"):
+                    continue
+                fields = [field.strip() for field in line.split("|")]
+                if len(fields) <= wordField:
+                    raise SourceError(f"{path}:{number}: no word field")
+                words.update(fields[wordField].split())
+    return words
+
+
 def BuildWords(language, foreignNames):
     entries, headwords = ReadSource(language)
     words = BoardWords(language, entries, foreignNames)
@@ -73,7 +92,7 @@ def BuildWords(language, foreignNames):
     if limit is not None:
         kept = BoardWords(language, headwords, foreignNames)
         words = {w for w in words if len(w) <= limit or w in kept}
-    return sorted(words)
+    return sorted(words | ContentWords(language))
 
 
 def ReadCount(path):
@@ -141,6 +160,8 @@ given names, places, stations and companies (`SKK-JISYO.jinmei`, `.geo`, `.stati
 - A word stays only when every letter is in the board alphabet (no apostrophes, hyphens, digits or
   other accents) and it has 3 to 10 letters (Japanese 2 to 10 hiragana, small kana and ー, not
   starting with a small kana or ー).
+- Every word of the language's levels and daily puzzles (`content/levels/<code>.txt`,
+  `content/daily/<code>.txt`) is added: the sources miss some loanwords and everyday words.
 - No duplicates after folding; sorted by code point.
 """
 
