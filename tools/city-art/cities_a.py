@@ -144,7 +144,8 @@ def rio(s):
     green = s.lit("#3e6e4c", 0.15)
     ridge(s, [(-40, 1080), (60, 860), (170, 600), (240, 548), (310, 600), (430, 900), (580, 1150), (720, 1250)],
           1260, green)
-    redeemer(s, 240, 425, 1.0, s.lit("#ece6d6"))
+    # the statue is floodlit after dark
+    redeemer(s, 240, 425, 1.0, "#f4ecd0" if s.tod.is_dark else s.lit("#ece6d6"))
     # Sugarloaf and Urca with the cable car
     rock = s.lit("#4f6f58")
     s.path("M600 1250C650 1060 660 1010 720 1000C770 995 790 1060 810 1250Z", s.lit("#4a6a50"))

@@ -20,7 +20,7 @@ def haussmann_row(s, x0, x1, base, top, stone, roof):
         x += w + 2
 
 
-@city("paris", crop=(60, 360, 960))
+@city("paris", crop=(0, 420, 1080))
 def paris(s):
     s.horizon = 1240
     sky(s)

@@ -48,7 +48,7 @@ TIMES = {
                         glow="#ffb060"),
     "dusk": TimeOfDay("dusk", "#171a40", "#2e2b61", "#ee8c80", "#6e4c8e", 0.32, 0.72, 0.3,
                       "#b27394", "#262757", "#f6b0a6", 0.7, lit_windows=0.45, glow="#ff9f86"),
-    "night": TimeOfDay("night", "#060b22", "#0d173a", "#2b3f73", "#1b2a5a", 0.5, 0.45, 0.2,
+    "night": TimeOfDay("night", "#060b22", "#0d173a", "#2b3f73", "#1b2a5a", 0.42, 0.62, 0.2,
                        "#243764", "#0a1330", "#5b6a9a", 0.5, moon=True, stars=70, lit_windows=0.75),
 }
 
