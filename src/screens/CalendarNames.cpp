@@ -8,8 +8,3 @@ std::string GamePage::GetMonthName(int month) {
         return "";
     return lclz.getString(KEYS[month - 1], user_language);
 }
-
-// The level map's cities are not drawn yet: levels show the home background.
-std::string GamePage::getCityImage(int) {
-    return "";
-}

@@ -8,12 +8,14 @@ namespace {
 
 // The file and face index of a family fontconfig knows, or an empty file.
 std::pair<std::string, int> FindFamily(const std::string& wanted) {
+    // A configuration of our own, destroyed after use: the library's default one lives on.
+    FcConfig* config = FcInitLoadConfigAndFonts();
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(wanted.c_str()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
     std::pair<std::string, int> found;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
         FcChar8* family = nullptr;
         FcChar8* path = nullptr;
         int index = 0;
@@ -26,6 +28,7 @@ std::pair<std::string, int> FindFamily(const std::string& wanted) {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
     return found;
 }
 
