@@ -25,8 +25,8 @@ CollectCoins::CollectCoins(GamePage& page, View& basCoin, View& sonCoin, View& m
 CollectCoins::CollectCoins(GamePage& page, View& basCoin, View& sonCoin, View& mainCanvas,
                            View& coinText, int earnedCoins, int user_coin,
                            const std::string& giftAction, float scalefactor) {
-    Counting(page, basCoin, sonCoin, mainCanvas, coinText, earnedCoins, user_coin, 0,
-             scalefactor, giftAction);
+    Counting(page, basCoin, sonCoin, mainCanvas, coinText, earnedCoins, user_coin, 0, scalefactor,
+             giftAction);
 }
 
 void CollectCoins::Counting(GamePage& page, View& basCoin, View& sonCoin, View& mainCanvas,

@@ -28,7 +28,6 @@ private:
     std::weak_ptr<void> viewLife;
 
 public:
-
     void LetterButtonPressed();
     void LetterButtonRemoved();
     // Particles for a found word: along the row for "h", along the column for "v", always a

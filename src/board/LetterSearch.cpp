@@ -11,14 +11,14 @@ void GamePage::SearchLetterButtonClick() {
     if (buldumkelimebuttonidindex > 0) {
         if (buldumkelimebuttonidindex >= static_cast<int>(buldumkelimebuttonid.size()))
             return;
-        LetterButton[buldumkelimebuttonid[buldumkelimebuttonidindex]]
-            ->LetterNormal->image->sprite = "orangeImage";
+        LetterButton[buldumkelimebuttonid[buldumkelimebuttonidindex]]->LetterNormal->image->sprite =
+            "orangeImage";
         buldumkelimebuttonidindex += 1;
         SearchLetterButtonUcretAl();
         return;
     }
-    auto match = FindRemainingWord(CurrentLetterGrid(), kalanKelimeler,
-                                   MinimumRunLength(user_language));
+    auto match =
+        FindRemainingWord(CurrentLetterGrid(), kalanKelimeler, MinimumRunLength(user_language));
     if (!match)
         return;
     for (const Cell& cell : match->run.Cells())

@@ -49,8 +49,7 @@ void GamePage::HintBucketButtonClick() {
     for (View* button : {backButton, settingsButton, shopButton})
         button->button->enabled = false;
     int n = BucketCount();
-    kovaWordText->text->text =
-        std::to_string(n) + "/20 " + lclz.getString("words", user_language);
+    kovaWordText->text->text = std::to_string(n) + "/20 " + lclz.getString("words", user_language);
     progressIcImage->image->fillAmount = static_cast<float>(n) / BUCKET_GOAL;
     kovaBucketCircularImage->image->fillAmount = static_cast<float>(n) / BUCKET_GOAL;
     kovaBucketText->text->text = std::to_string(n);

@@ -172,9 +172,9 @@ Routine GamePage::DialogSuccessSon() {
 }
 
 void GamePage::completeNextButtonClick() {
-    bool giftLevel = std::find(gift_array.begin(), gift_array.end(), userlevelno) !=
-                         gift_array.end() ||
-                     (userlevelno > 20 && userlevelno % 16 == 3);
+    bool giftLevel =
+        std::find(gift_array.begin(), gift_array.end(), userlevelno) != gift_array.end() ||
+        (userlevelno > 20 && userlevelno % 16 == 3);
     if (loadlevel == -1 && giftLevel)
         showGift();
     else
