@@ -7,9 +7,20 @@
 namespace {
 
 // The file and face index of a family fontconfig knows, or an empty file.
-std::pair<std::string, int> FindFamily(const std::string& wanted) {
-    // A configuration of our own, destroyed after use: the library's default one lives on.
+// Fontconfig's font list, loaded once for all the lookups of a start and destroyed after them:
+// the library's default configuration would live on.
+struct FontConfig {
     FcConfig* config = FcInitLoadConfigAndFonts();
+    ~FontConfig() { FcConfigDestroy(config); }
+};
+
+FontConfig& Config() {
+    static FontConfig fonts;
+    return fonts;
+}
+
+std::pair<std::string, int> FindFamily(const std::string& wanted) {
+    FcConfig* config = Config().config;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(wanted.c_str()));
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
@@ -28,7 +39,6 @@ std::pair<std::string, int> FindFamily(const std::string& wanted) {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
-    FcConfigDestroy(config);
     return found;
 }
 
