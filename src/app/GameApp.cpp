@@ -1,14 +1,11 @@
 #include "GameApp.h"
 
+#include "Platform.h"
 #include "engine/DebugLog.h"
 #include "engine/Engine.h"
-#include "engine/HeadlessBackend.h"
 #include "engine/InjectingBackend.h"
 #include "engine/SystemDeviceServices.h"
 #include "engine/sdl/SdlDeviceServices.h"
-#include "engine/sdl/SdlFonts.h"
-#include "engine/sdl/SdlOffscreenRenderer.h"
-#include "engine/sdl/SdlWindowBackend.h"
 #include "localization/ProductSettings.h"
 #include "screens/Autoplay.h"
 #include "screens/GamePage.h"
@@ -20,9 +17,6 @@
 
 namespace {
 
-constexpr int WINDOW_WIDTH = 540;
-constexpr int WINDOW_HEIGHT = 1170;
-constexpr double HEADLESS_FRAME = 1.0 / 60;
 // Frames run after the bot's last swipe so the last level's end is seen through.
 constexpr int AUTOPLAY_TAIL_FRAMES = 120;
 
@@ -40,29 +34,9 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
     else
         device = std::make_unique<SdlDeviceServices>(o.dataDir, o.deviceLanguage);
 
-    std::filesystem::path logFile = device->DataFolder() / "zephyra.log";
-    if (!OpenDebugLogFile(logFile.string()))
-        DebugLog("log file " + logFile.string() + ": cannot be opened; logging to stderr only");
-    DebugLog("Zephyra " ZEPHYRA_VERSION " starting; device language '" + device->SystemLanguage() +
-             "', data folder " + device->DataFolder().string());
-
-    SdlFonts fonts(o.font);
-    std::unique_ptr<HeadlessBackend> headless;
-    std::unique_ptr<SdlOffscreenRenderer> offscreen;
-    std::unique_ptr<SdlWindowBackend> window;
-    Backend* platform = nullptr;
-    if (o.headless) {
-        headless = std::make_unique<HeadlessBackend>(Vec2{WINDOW_WIDTH, WINDOW_HEIGHT});
-        if (!o.screenshot.empty()) {
-            offscreen = std::make_unique<SdlOffscreenRenderer>(headless->ScreenPixels(), fonts);
-            headless->SetRenderer(offscreen.get());
-        }
-        platform = headless.get();
-    } else {
-        window = std::make_unique<SdlWindowBackend>(WINDOW_WIDTH, WINDOW_HEIGHT, fonts, resources);
-        platform = window.get();
-    }
-    InjectingBackend backend(*platform);
+    StartDebugLog(*device);
+    Platform platform(o, resources);
+    InjectingBackend backend(platform.backend());
     Engine engine(backend);
     engineForQuit = &engine;
 
@@ -87,8 +61,7 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
             if (bot->Done() && !backend.HasQueuedInput() && --tail <= 0)
                 break;
         }
-        if (headless)
-            headless->Advance(HEADLESS_FRAME);
+        platform.AdvanceFrame();
         engine.RunFrame();
         if (!homeReported && host.Game() && host.Game()->homePagePanel->ActiveInHierarchy()) {
             homeReported = true;
@@ -99,13 +72,8 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
         }
     }
 
-    if (!o.screenshot.empty()) {
-        bool ok = offscreen ? offscreen->SavePng(o.screenshot) : window->SavePng(o.screenshot);
-        if (!ok) {
-            std::fprintf(stderr, "zephyra: cannot write the screenshot %s\n", o.screenshot.c_str());
-            return 1;
-        }
-    }
+    if (!o.screenshot.empty() && !platform.SaveScreenshot(o.screenshot))
+        return 1;
     if (bot && bot->Failed()) {
         std::fprintf(stderr, "zephyra: autoplay: %s\n", bot->Failure().c_str());
         return 1;

@@ -1,16 +1,13 @@
 #include "CliDemo.h"
 #include "DemoScene.h"
 #include "GameApp.h"
+#include "Platform.h"
 #include "engine/DebugLog.h"
 #include "engine/Engine.h"
-#include "engine/HeadlessBackend.h"
 #include "engine/ProgramOptions.h"
 #include "engine/SceneError.h"
 #include "engine/SceneReader.h"
 #include "engine/sdl/SdlDeviceServices.h"
-#include "engine/sdl/SdlFonts.h"
-#include "engine/sdl/SdlOffscreenRenderer.h"
-#include "engine/sdl/SdlWindowBackend.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -21,10 +18,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int WINDOW_WIDTH = 540;
-constexpr int WINDOW_HEIGHT = 1170;
-constexpr double HEADLESS_FRAME = 1.0 / 60;
 
 std::filesystem::path ResourcesFolder(const ProgramOptions& o) {
     if (!o.resources.empty()) {
@@ -55,31 +48,10 @@ int RunDemo(const ProgramOptions& o) {
         return 1;
     }
     SdlDeviceServices device(o.dataDir, o.deviceLanguage);
-    std::filesystem::path logFile = device.DataFolder() / "zephyra.log";
-    if (!OpenDebugLogFile(logFile.string())) {
-        DebugLog("log file " + logFile.string() + ": cannot be opened; logging to stderr only");
-    }
-    DebugLog("Zephyra " ZEPHYRA_VERSION " starting; device language '" + device.SystemLanguage() +
-             "', data folder " + device.DataFolder().string());
+    StartDebugLog(device);
+    Platform platform(o, resources);
 
-    SdlFonts fonts(o.font);
-    std::unique_ptr<HeadlessBackend> headless;
-    std::unique_ptr<SdlOffscreenRenderer> offscreen;
-    std::unique_ptr<SdlWindowBackend> window;
-    Backend* backend = nullptr;
-    if (o.headless) {
-        headless = std::make_unique<HeadlessBackend>(Vec2{WINDOW_WIDTH, WINDOW_HEIGHT});
-        if (!o.screenshot.empty()) {
-            offscreen = std::make_unique<SdlOffscreenRenderer>(headless->ScreenPixels(), fonts);
-            headless->SetRenderer(offscreen.get());
-        }
-        backend = headless.get();
-    } else {
-        window = std::make_unique<SdlWindowBackend>(WINDOW_WIDTH, WINDOW_HEIGHT, fonts, resources);
-        backend = window.get();
-    }
-
-    Engine engine(*backend);
+    Engine engine(platform.backend());
     Scene scene = SceneCatalog(resources).LoadByName("demo");
     engine.sprites = [&scene, resources](const std::string& key) {
         auto it = scene.sprites.find(key);
@@ -89,20 +61,14 @@ int RunDemo(const ProgramOptions& o) {
     engine.Root().AddChild(std::move(scene.root));
 
     for (int frame = 0; !engine.QuitRequested() && (o.frames < 0 || frame < o.frames); ++frame) {
-        if (headless) {
-            headless->Advance(HEADLESS_FRAME);
-        }
+        platform.AdvanceFrame();
         engine.RunFrame();
         if (engine.input.backPressed) {
             engine.RequestQuit();
         }
     }
-    if (!o.screenshot.empty()) {
-        bool ok = offscreen ? offscreen->SavePng(o.screenshot) : window->SavePng(o.screenshot);
-        if (!ok) {
-            std::fprintf(stderr, "zephyra: cannot write the screenshot %s\n", o.screenshot.c_str());
-            return 1;
-        }
+    if (!o.screenshot.empty() && !platform.SaveScreenshot(o.screenshot)) {
+        return 1;
     }
     return 0;
 }

@@ -123,13 +123,7 @@ void GamePage::ShuffleButtonClick() {
     } else {
         db->updateUserFreeShuffle(-1, user_language);
         freeshufflecount = db->getUserFreeShuffle(user_language);
-        if (freeshufflecount == 0) {
-            Show(shuffleFreePanel, false);
-            Show(shuffleCoinText, true);
-            Show(shuffleCoinImage, true);
-            Show(shuffleBackImage, true);
-        } else {
-            shuffleFreeNumberText->text->text = std::to_string(freeshufflecount);
-        }
+        ShowHintBadge(shuffleFreePanel, shuffleFreeNumberText,
+                      {shuffleCoinText, shuffleCoinImage, shuffleBackImage}, freeshufflecount);
     }
 }

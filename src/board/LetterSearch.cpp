@@ -37,12 +37,7 @@ void GamePage::SearchLetterButtonUcretAl() {
     }
     db->updateUserFreeSearch(-1, user_language);
     freesearchcount = db->getUserFreeSearch(user_language);
-    if (freesearchcount == 0) {
-        Show(searchLetterFreePanel, false);
-        Show(searchLetterCoinText, true);
-        Show(searchLetterCoinImage, true);
-        Show(searchLetterBackImage, true);
-    } else {
-        searchLetterFreeNumberText->text->text = std::to_string(freesearchcount);
-    }
+    ShowHintBadge(searchLetterFreePanel, searchLetterFreeNumberText,
+                  {searchLetterCoinText, searchLetterCoinImage, searchLetterBackImage},
+                  freesearchcount);
 }

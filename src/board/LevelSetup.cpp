@@ -198,20 +198,11 @@ Routine GamePage::PreparePage() {
     freeshufflecount = db->getUserFreeShuffle(user_language);
     controlbucket();
 
-    bool searchIsFree = freesearchcount >= 1;
-    Show(searchLetterFreePanel, searchIsFree);
-    Show(searchLetterCoinText, !searchIsFree);
-    Show(searchLetterBackImage, !searchIsFree);
-    Show(searchLetterCoinImage, !searchIsFree);
-    if (searchIsFree)
-        searchLetterFreeNumberText->text->text = std::to_string(freesearchcount);
-    bool shuffleIsFree = freeshufflecount >= 1;
-    Show(shuffleFreePanel, shuffleIsFree);
-    Show(shuffleCoinText, !shuffleIsFree);
-    Show(shuffleBackImage, !shuffleIsFree);
-    Show(shuffleCoinImage, !shuffleIsFree);
-    if (shuffleIsFree)
-        shuffleFreeNumberText->text->text = std::to_string(freeshufflecount);
+    ShowHintBadge(searchLetterFreePanel, searchLetterFreeNumberText,
+                  {searchLetterCoinText, searchLetterBackImage, searchLetterCoinImage},
+                  freesearchcount);
+    ShowHintBadge(shuffleFreePanel, shuffleFreeNumberText,
+                  {shuffleCoinText, shuffleBackImage, shuffleCoinImage}, freeshufflecount);
 
     mainSubjectPanelText->text->text = templogo.subject;
     PlayEffect("introSound");
@@ -344,6 +335,16 @@ Routine GamePage::AddWordFoundWordPanel(std::string word) {
     panel->scale = {1, 1};
     RebuildLayout(*row);
     foundpanelwordcount += 1;
+}
+
+void GamePage::ShowHintBadge(View* freePanel, View* numberText, std::array<View*, 3> priceParts,
+                             int freeCount) {
+    bool free = freeCount >= 1;
+    Show(freePanel, free);
+    for (View* part : priceParts)
+        Show(part, !free);
+    if (free)
+        numberText->text->text = std::to_string(freeCount);
 }
 
 void GamePage::DestroyTiles() {

@@ -71,7 +71,8 @@ std::vector<std::pair<int, int>> Runs(const std::vector<std::string>& row) {
     return runs;
 }
 
-void RecentreMatrix(LetterMatrix& matrix, int constrow, int constcolumn) {
+// The first and the last column of the bottom row that hold a letter; both -1 on an empty row.
+std::pair<int, int> BottomLetterSpan(const LetterMatrix& matrix, int constrow, int constcolumn) {
     const auto& bottom = matrix[constrow - 1];
     int first = -1;
     int last = -1;
@@ -82,6 +83,11 @@ void RecentreMatrix(LetterMatrix& matrix, int constrow, int constcolumn) {
             last = c;
         }
     }
+    return {first, last};
+}
+
+void RecentreMatrix(LetterMatrix& matrix, int constrow, int constcolumn) {
+    auto [first, last] = BottomLetterSpan(matrix, constrow, constcolumn);
     if (first < 0)
         return;
     int left = first;
@@ -252,16 +258,7 @@ void GenerateLetterMatrix::CalculateHorizontal(const Word& word, int attempt, Le
         hi = window.second + 1 - length;
         rightEnd = window.second;
     } else {
-        const auto& bottom = matrix[last];
-        int first = -1;
-        int lastLetter = -1;
-        for (int c = 0; c < constcolumn; ++c) {
-            if (IsLetter(bottom[c])) {
-                if (first < 0)
-                    first = c;
-                lastLetter = c;
-            }
-        }
+        auto [first, lastLetter] = BottomLetterSpan(matrix, constrow, constcolumn);
         rightEnd = std::min(lastLetter + 2, constcolumn - 1);
         if (first < 2) {
             lo = 0;

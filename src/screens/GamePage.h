@@ -53,6 +53,9 @@ public:
     Routine GetGrid(float time);
     Routine AddWordFoundWordPanel(std::string word);
     void DisableAll();
+    // A hint button's badge: the free uses left, or the price once none is left.
+    void ShowHintBadge(View* freePanel, View* numberText, std::array<View*, 3> priceParts,
+                       int freeCount);
     // Destroys the board's tiles that still exist.
     void DestroyTiles();
     void LayoutBoard();

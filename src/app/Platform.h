@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Backend.h"
+#include "engine/DeviceServices.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/ProgramOptions.h"
+#include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlOffscreenRenderer.h"
+#include "engine/sdl/SdlWindowBackend.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// What a run of the program draws on: the window, or the headless driver with an offscreen
+// renderer when a screenshot is asked for. Chosen from the options at start.
+class Platform {
+public:
+    Platform(const ProgramOptions& options, const std::filesystem::path& resources);
+
+    Backend& backend() { return *active; }
+    // Advances the simulated clock of a headless run by one frame; nothing in the window.
+    void AdvanceFrame();
+    // Writes the last frame; false, with a message on stderr, when it cannot.
+    bool SaveScreenshot(const std::string& file);
+
+    static constexpr int WINDOW_WIDTH = 540;
+    static constexpr int WINDOW_HEIGHT = 1170;
+    static constexpr double HEADLESS_FRAME = 1.0 / 60;
+
+private:
+    SdlFonts fonts;
+    std::unique_ptr<HeadlessBackend> headless;
+    std::unique_ptr<SdlOffscreenRenderer> offscreen;
+    std::unique_ptr<SdlWindowBackend> window;
+    Backend* active = nullptr;
+};
+
+// Opens the log file in the data folder and writes the start line.
+void StartDebugLog(DeviceServices& device);
