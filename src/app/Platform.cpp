@@ -7,14 +7,16 @@
 Platform::Platform(const ProgramOptions& o, const std::filesystem::path& resources)
     : fonts(o.font) {
     if (o.headless) {
-        headless = std::make_unique<HeadlessBackend>(Vec2{WINDOW_WIDTH, WINDOW_HEIGHT});
+        headless = std::make_unique<HeadlessBackend>(
+            Vec2{static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)});
         if (!o.screenshot.empty()) {
             offscreen = std::make_unique<SdlOffscreenRenderer>(headless->ScreenPixels(), fonts);
             headless->SetRenderer(offscreen.get());
         }
         active = headless.get();
     } else {
-        window = std::make_unique<SdlWindowBackend>(WINDOW_WIDTH, WINDOW_HEIGHT, fonts, resources);
+        window =
+            std::make_unique<SdlWindowBackend>(o.windowWidth, o.windowHeight, fonts, resources);
         active = window.get();
     }
 }

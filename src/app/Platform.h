@@ -24,8 +24,6 @@ public:
     // Writes the last frame; false, with a message on stderr, when it cannot.
     bool SaveScreenshot(const std::string& file);
 
-    static constexpr int WINDOW_WIDTH = 540;
-    static constexpr int WINDOW_HEIGHT = 1170;
     static constexpr double HEADLESS_FRAME = 1.0 / 60;
 
 private:

@@ -63,6 +63,15 @@ ParsedOptions ParseProgramOptions(const std::vector<std::string>& args) {
             if (!takeValue() || !ParseFrames(value, o.frames)) {
                 return {std::nullopt, "--frames needs a whole number of at least 1"};
             }
+        } else if (name == "--window-size") {
+            std::size_t x = std::string::npos;
+            if (!takeValue() || (x = value.find('x')) == std::string::npos ||
+                !ParseFrames(value.substr(0, x), o.windowWidth) ||
+                !ParseFrames(value.substr(x + 1), o.windowHeight) || o.windowWidth > 8192 ||
+                o.windowHeight > 8192) {
+                return {std::nullopt,
+                        "--window-size needs WIDTHxHEIGHT in pixels, such as 540x1170"};
+            }
         } else if (name == "--autoplay") {
             if (!takeValue() || !ParseFrames(value, o.autoplay)) {
                 return {std::nullopt, "--autoplay needs a whole number of levels, at least 1"};
@@ -97,6 +106,8 @@ std::string ProgramUsage(const std::string& programName) {
            "  --headless              run without a window on a simulated clock\n"
            "  --frames N              run N frames, then exit\n"
            "  --screenshot FILE       write the last frame as a PNG file\n"
+           "  --window-size WxH       the window (or headless screen) in pixels, 540x1170 by "
+           "default\n"
            "  --autoplay N            let the bot play N levels of the current language\n"
            "  --demo                  show the engine's demo scene\n"
            "  --cli-demo              run the command-line content demo\n"

@@ -18,6 +18,8 @@ struct ProgramOptions {
     bool cliDemo = false;
     bool demo = false; // the engine's demo scene instead of the game
     int autoplay = 0;  // levels for the bot to play, 0 for none
+    int windowWidth = 540;
+    int windowHeight = 1170;
 };
 
 // The parse's outcome: options, or the message of the first bad argument.
