@@ -9,7 +9,8 @@ namespace {
 TEST(ProgramOptions, ReadsEveryOption) {
     auto parsed = ParseProgramOptions({"--data-dir", "d", "--resources=r", "--device-language",
                                        "tr", "--headless", "--frames", "120", "--screenshot",
-                                       "shot.png", "--font", "f.ttf", "--cli-demo"});
+                                       "shot.png", "--font", "f.ttf", "--cli-demo", "--demo",
+                                       "--autoplay", "40", "--window-size", "600x800"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const ProgramOptions& o = *parsed.options;
     EXPECT_EQ(o.dataDir, "d");
@@ -20,6 +21,10 @@ TEST(ProgramOptions, ReadsEveryOption) {
     EXPECT_EQ(o.screenshot, "shot.png");
     EXPECT_EQ(o.font, "f.ttf");
     EXPECT_TRUE(o.cliDemo);
+    EXPECT_TRUE(o.demo);
+    EXPECT_EQ(o.autoplay, 40);
+    EXPECT_EQ(o.windowWidth, 600);
+    EXPECT_EQ(o.windowHeight, 800);
     EXPECT_FALSE(o.help);
 }
 
@@ -38,17 +43,22 @@ TEST_P(ProgramOptionsErrors, NameTheOffendingArgument) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgramOptionsErrors,
-    testing::Values(BadArgs{{"--fullscreen"}, "unknown option '--fullscreen'"},
-                    BadArgs{{"level1"}, "unknown option 'level1'"},
-                    BadArgs{{"--frames"}, "--frames needs a whole number of at least 1"},
-                    BadArgs{{"--frames", "0"}, "--frames needs a whole number of at least 1"},
-                    BadArgs{{"--frames", "12x"}, "--frames needs a whole number of at least 1"},
-                    BadArgs{{"--frames=99999999999"},
-                            "--frames needs a whole number of at least 1"},
-                    BadArgs{{"--data-dir"}, "--data-dir needs a value"},
-                    BadArgs{{"--screenshot", "--headless"}, "--screenshot needs a value"},
-                    BadArgs{{"--resources="}, "--resources needs a value"},
-                    BadArgs{{"--headless=yes"}, "unknown option '--headless=yes'"}));
+    testing::Values(
+        BadArgs{{"--fullscreen"}, "unknown option '--fullscreen'"},
+        BadArgs{{"level1"}, "unknown option 'level1'"},
+        BadArgs{{"--frames"}, "--frames needs a whole number of at least 1"},
+        BadArgs{{"--frames", "0"}, "--frames needs a whole number of at least 1"},
+        BadArgs{{"--frames", "12x"}, "--frames needs a whole number of at least 1"},
+        BadArgs{{"--frames=99999999999"}, "--frames needs a whole number of at least 1"},
+        BadArgs{{"--data-dir"}, "--data-dir needs a value"},
+        BadArgs{{"--screenshot", "--headless"}, "--screenshot needs a value"},
+        BadArgs{{"--resources="}, "--resources needs a value"},
+        BadArgs{{"--headless=yes"}, "unknown option '--headless=yes'"},
+        BadArgs{{"--autoplay", "-3"}, "--autoplay needs a whole number of levels, at least 1"},
+        BadArgs{{"--window-size", "600"},
+                "--window-size needs WIDTHxHEIGHT in pixels, such as 540x1170"},
+        BadArgs{{"--window-size", "0x800"},
+                "--window-size needs WIDTHxHEIGHT in pixels, such as 540x1170"}));
 
 struct LocaleCase {
     const char* locale;
