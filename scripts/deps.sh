@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libsqlite3-dev libsimdjson-dev
     libgtest-dev libgmock-dev libbenchmark-dev libicu-dev clang-format
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
-    fonts-noto-core fonts-noto-cjk python3)
+    fonts-noto-core fonts-noto-cjk python3 clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

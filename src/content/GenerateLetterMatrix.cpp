@@ -144,6 +144,8 @@ LetterMatrix GenerateLetterMatrix::Generate(const std::vector<std::string>& keli
         auto letters = utf8::Split(text);
         if (!letters || letters->empty())
             throw std::invalid_argument("the word \"" + text + "\" is empty or not UTF-8");
+        if (std::find(letters->begin(), letters->end(), EMPTY) != letters->end())
+            throw std::invalid_argument("the word \"" + text + "\" holds 0, the empty-cell mark");
         words.push_back(std::move(*letters));
     }
     if (Length(words[0]) > constcolumn)

@@ -17,7 +17,8 @@ public:
 
     // Lays `kelimeler` in order (the first centred in the bottom row) into a constrow x
     // constcolumn matrix. A word that finds no place is left out after three log lines.
-    // Throws std::invalid_argument for no words, more than 14, an empty or malformed word,
+    // Throws std::invalid_argument for no words, more than 14, an empty or malformed word, a
+    // word holding "0" (the empty-cell mark),
     // a non-positive size or a first word wider than the board.
     LetterMatrix Generate(const std::vector<std::string>& kelimeler, int constrow, int constcolumn);
 

@@ -85,9 +85,11 @@ std::vector<Logo> GetLogo::Parse(std::string_view json, const std::filesystem::p
     padded_string padded(json);
     ondemand::parser parser;
     ondemand::document document;
+    bool iterated = false;
     std::vector<Logo> logos;
     try {
         document = parser.iterate(padded);
+        iterated = true;
         ondemand::object root = document.get_object();
         ondemand::array records = root["logosarray"].get_array();
         for (auto record : records) {
@@ -99,7 +101,7 @@ std::vector<Logo> GetLogo::Parse(std::string_view json, const std::filesystem::p
             }
         }
     } catch (const simdjson_error& error) {
-        std::string where = JsonStopPosition(document, padded);
+        std::string where = JsonStopPosition(document, iterated, padded);
         throw ResourceError(file, std::string("invalid JSON (") + error.what() + ")" +
                                       (where.empty() ? "" : " at " + where) + " after level " +
                                       std::to_string(logos.size()));

@@ -15,8 +15,10 @@ std::string JsonPosition(std::string_view text, std::size_t offset) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-std::string JsonStopPosition(simdjson::ondemand::document& document,
+std::string JsonStopPosition(simdjson::ondemand::document& document, bool iterated,
                              const simdjson::padded_string& padded) {
+    if (!iterated)
+        return "";
     const char* location = nullptr;
     if (document.current_location().get(location) != simdjson::SUCCESS || location == nullptr)
         return "";

@@ -13,13 +13,15 @@ std::string ErrorPosition(const simdjson::padded_string& padded) {
     using namespace simdjson;
     ondemand::parser parser;
     ondemand::document document;
+    bool iterated = false;
     try {
         document = parser.iterate(padded);
+        iterated = true;
         for (auto element : document.get_object()["wordsarray"].get_array())
             std::string_view(element.get_string());
     } catch (const simdjson_error&) {
     }
-    std::string where = JsonStopPosition(document, padded);
+    std::string where = JsonStopPosition(document, iterated, padded);
     return where.empty() ? "" : " at " + where;
 }
 

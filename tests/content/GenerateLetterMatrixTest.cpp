@@ -112,6 +112,8 @@ TEST(Generate, RejectsInputOutsideItsLimits) {
                  std::invalid_argument);
     EXPECT_THROW(generator.Generate({"TOOLONG"}, 8, 4), std::invalid_argument);
     EXPECT_THROW(generator.Generate({"AB", ""}, 4, 4), std::invalid_argument);
+    EXPECT_THROW(generator.Generate({"AB", "T0AT"}, 4, 4), std::invalid_argument)
+        << "0 is the empty-cell mark";
     EXPECT_THROW(generator.Generate({"AB"}, 0, 4), std::invalid_argument);
 }
 

@@ -99,6 +99,8 @@ TEST(GetLogo, ReportsTheFileAndLevelOfABadRecord) {
         {R"({"logosarray":[)" + Record("AB", 1, 2) + ",", "invalid JSON"},
         {R"({"levels":[]})", "invalid JSON"},
         {"not json", "invalid JSON"},
+        {"", "invalid JSON"},
+        {"   ", "invalid JSON"},
     };
     for (const Case& c : cases) {
         std::string message = ErrorOf(c.json);
@@ -173,6 +175,8 @@ TEST(WordList, ReadsEscapesAndReportsSyntaxErrorsByPosition) {
         {"{\"wordsarray\":[\"\xC3\"]}", "not valid UTF-8"},
         {R"({"wordsarray":["A")", "(expected ']')"},
         {R"({"words":["A"]})", "not an object with a \"wordsarray\" array"},
+        {"", "invalid JSON"},
+        {"[1,2", "invalid JSON"},
     };
     for (const Case& c : cases) {
         try {
