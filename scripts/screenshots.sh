@@ -7,14 +7,15 @@
 #   scripts/screenshots.sh            (after cmake --preset default && cmake --build build)
 #
 # GAME, PREVIEW and OUT override the program paths and the output folder; LEVEL_FRAMES is the
-# frame of the autoplayed level shot, chosen to land mid-swipe on the second word of level 1.
+# frame of the autoplayed level shot, chosen to land mid-swipe on SHELL with the search mark on
+# the W of WAVE.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 GAME=${GAME:-./build/src/app/zephyra}
 PREVIEW=${PREVIEW:-./build/tools/scene-preview/zephyra-scene-preview}
 OUT=${OUT:-docs/screenshots}
-LEVEL_FRAMES=${LEVEL_FRAMES:-340}
+LEVEL_FRAMES=${LEVEL_FRAMES:-300}
 SIZE=540x1170
 MAX_BYTES=300000
 
@@ -79,7 +80,7 @@ preview() {
 echo "rendering into $OUT"
 shot home --device-language en --frames 90
 shot language --device-language pt --frames 90
-shot level --device-language en --autoplay 3 --frames "$LEVEL_FRAMES"
+shot level --device-language en --autoplay 3 --autoplay-search --frames "$LEVEL_FRAMES"
 
 GAME_PAGE=(--hide homePagePanel --show gamePagePanel)
 preview completion "${GAME_PAGE[@]}" --show successPanel --text subjectSuccessText="The Sea"

@@ -51,6 +51,8 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
                                              std::printf("%s\n", line.c_str());
                                              std::fflush(stdout);
                                          });
+    if (bot)
+        bot->useSearch = o.autoplaySearch;
 
     bool homeReported = false;
     int tail = AUTOPLAY_TAIL_FRAMES;

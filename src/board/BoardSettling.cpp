@@ -50,6 +50,8 @@ bool GamePage::RemoveFoundWord(int height, int width) {
         int to = move.to.row * constcolumn + move.to.column;
         int t = holdrealid[from];
         LetterClass& tile = *LetterButton[t];
+        // Falling tiles pass in front of the found ones, which stay a moment before they vanish.
+        tile.view->SetAsLastSibling();
         Tweens::Move(engine.tweens, *tile.view, {0, letterstransformy[to]}, 0.15f, Axes::Y)
             .SetDelay(0.5f)
             .OnComplete([this] { movebitti = 1; });

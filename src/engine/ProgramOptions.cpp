@@ -76,6 +76,8 @@ ParsedOptions ParseProgramOptions(const std::vector<std::string>& args) {
             if (!takeValue() || !ParseFrames(value, o.autoplay)) {
                 return {std::nullopt, "--autoplay needs a whole number of levels, at least 1"};
             }
+        } else if (!inlineValue && arg == "--autoplay-search") {
+            o.autoplaySearch = true;
         } else if (!inlineValue && arg == "--demo") {
             o.demo = true;
         } else if (!inlineValue && arg == "--headless") {
@@ -109,6 +111,7 @@ std::string ProgramUsage(const std::string& programName) {
            "  --window-size WxH       the window (or headless screen) in pixels, 540x1170 by "
            "default\n"
            "  --autoplay N            let the bot play N levels of the current language\n"
+           "  --autoplay-search       the bot also presses the letter search once a level\n"
            "  --demo                  show the engine's demo scene\n"
            "  --cli-demo              run the command-line content demo\n"
            "  --help                  show this help\n"

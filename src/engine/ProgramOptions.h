@@ -16,8 +16,9 @@ struct ProgramOptions {
     bool help = false;
     bool version = false;
     bool cliDemo = false;
-    bool demo = false; // the engine's demo scene instead of the game
-    int autoplay = 0;  // levels for the bot to play, 0 for none
+    bool demo = false;           // the engine's demo scene instead of the game
+    int autoplay = 0;            // levels for the bot to play, 0 for none
+    bool autoplaySearch = false; // the bot also presses the letter search once a level
     int windowWidth = 540;
     int windowHeight = 1170;
 };

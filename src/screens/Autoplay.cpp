@@ -90,6 +90,7 @@ void Autoplay::Step() {
         levelStartFrame = engine.FrameCount();
         levelStartTime = engine.GameTime();
         swipesThisLevel = 0;
+        searchedThisLevel = false;
     }
     if (engine.GameTime() - levelStartTime > LEVEL_TIME_LIMIT) {
         Fail("level " + std::to_string(levelNumber) + " was not finished within " +
@@ -99,7 +100,21 @@ void Autoplay::Step() {
     if (!BoardAtRest(*page) || page->kalanKelimeler.empty())
         return;
 
-    auto match = FindRemainingWord(page->CurrentLetterGrid(), page->kalanKelimeler,
+    if (useSearch && !searchedThisLevel) {
+        searchedThisLevel = true;
+        Tap(*page->searchLetterButton);
+        nextActionTime = engine.GameTime() + SWIPE_PAUSE;
+        return;
+    }
+    // A word the search is revealing is left for last, so its marks stay on the board a while.
+    std::vector<std::string> candidates = page->kalanKelimeler;
+    if (page->buldumkelimebuttonidindex > 0 && candidates.size() > 1) {
+        std::string located;
+        for (int tile : page->buldumkelimebuttonid)
+            located += page->LetterButton[tile]->Letter();
+        std::erase(candidates, located);
+    }
+    auto match = FindRemainingWord(page->CurrentLetterGrid(), candidates,
                                    MinimumRunLength(page->user_language));
     if (!match)
         return; // a dead board regenerates by itself

@@ -17,6 +17,9 @@ public:
     Autoplay(Engine& engine, ScreenHost& host, InjectingBackend& input, int levels,
              std::function<void(const std::string&)> report);
 
+    // Presses the letter search once on the first board of every level, as a player might.
+    bool useSearch = false;
+
     // Looks at the screen and queues the next input; call once before every frame.
     void Step();
     bool Done() const { return done; }
@@ -44,4 +47,5 @@ private:
     double levelStartTime = 0;
     double nextActionTime = 0;
     int swipesThisLevel = 0;
+    bool searchedThisLevel = false;
 };
