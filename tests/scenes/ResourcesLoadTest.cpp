@@ -25,10 +25,10 @@ bool LoadsAsPicture(const std::filesystem::path& file) {
 }
 
 bool LoadsAsSound(const std::filesystem::path& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length))
+    if (!SDL_LoadWAV(file.c_str(), &format, &buffer, &length))
         return false;
     SDL_FreeWAV(buffer);
     return length > 0;
