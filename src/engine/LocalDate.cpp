@@ -3,11 +3,15 @@
 #include <cstdio>
 #include <ctime>
 
+LocalDate LocalDateOf(const std::tm& time) {
+    return LocalDate{time.tm_year + 1900, time.tm_mon + 1, time.tm_mday};
+}
+
 LocalDate SystemToday() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return LocalDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    return LocalDateOf(local);
 }
 
 std::string FormatIsoDate(const LocalDate& date) {

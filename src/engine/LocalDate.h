@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,9 @@ struct LocalDate {
 using TodaySource = std::function<LocalDate()>;
 
 LocalDate SystemToday();
+
+// The day of a local calendar time (std::tm fields, tm_year from 1900).
+LocalDate LocalDateOf(const std::tm& time);
 
 // "yyyy-MM-dd", for example 2024-03-07.
 std::string FormatIsoDate(const LocalDate& date);

@@ -3,7 +3,9 @@
 #include "engine/Scene.h"
 #include "engine/SceneError.h"
 
-ViewBinder::ViewBinder(const Scene& scene) : scene(&scene) {}
+ViewBinder::ViewBinder(const Scene& scene) : root(scene.root.get()), file(scene.file) {}
+
+ViewBinder::ViewBinder(View& root, std::string file) : root(&root), file(std::move(file)) {}
 
 View* ViewBinder::FindAny(View& root, const std::string& name) {
     if (root.name == name && !root.IsDestroyed()) {
@@ -17,11 +19,16 @@ View* ViewBinder::FindAny(View& root, const std::string& name) {
     return nullptr;
 }
 
-ViewBinder& ViewBinder::Bind(View*& field, const std::string& name) {
-    field = scene->root ? FindAny(*scene->root, name) : nullptr;
-    if (!field) {
+View* ViewBinder::Find(const std::string& name) {
+    View* view = root ? FindAny(*root, name) : nullptr;
+    if (!view) {
         missing.push_back(name);
     }
+    return view;
+}
+
+ViewBinder& ViewBinder::Bind(View*& field, const std::string& name) {
+    field = Find(name);
     return *this;
 }
 
@@ -33,5 +40,5 @@ void ViewBinder::Check() const {
     for (const auto& name : missing) {
         list += (list.empty() ? "'" : ", '") + name + "'";
     }
-    throw SceneError(scene->file + ": no view named " + list);
+    throw SceneError(file + ": no view named " + list);
 }

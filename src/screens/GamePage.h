@@ -20,6 +20,7 @@
 #include <vector>
 
 class AudioChannel;
+class ViewBinder;
 class View;
 
 // The game screen: the home page, the game page with its board, and the panels over them.
@@ -337,14 +338,12 @@ public:
     LocalDate Today() const;
 
 private:
-    void BindViews();
-    void WireButtons();
-    void Wire(const char* buttonName, std::function<void()> action, bool adFirst);
-    void SetCaption(View* view, const std::string& text);
-    void SetCaption(const char* viewName, const std::string& text);
-    View* Named(const char* name);
-
-    std::vector<std::string> missingViews;
+    void BindViews(ViewBinder& binder);
+    void WireButtons(ViewBinder& binder);
+    void Wire(ViewBinder& binder, const char* buttonName, std::function<void()> action,
+              bool adFirst);
+    // The caption of the scene view of this name; a missing view is logged.
+    void SetNamedCaption(const char* viewName, const std::string& text);
 };
 
 template <typename T> void GamePage::Shuffle(std::vector<T>& list, std::mt19937& rng) {

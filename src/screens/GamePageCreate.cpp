@@ -1,16 +1,7 @@
 #include "engine/AudioChannel.h"
 #include "engine/DebugLog.h"
-#include "engine/SceneError.h"
 #include "engine/ViewBinder.h"
 #include "screens/GamePage.h"
-
-namespace {
-
-LocalDate DateOf(const std::tm& now) {
-    return LocalDate{now.tm_year + 1900, now.tm_mon + 1, now.tm_mday};
-}
-
-} // namespace
 
 GamePage::GamePage(GameContext& context)
     : context(context), engine(context.engine), scene(context.scene), lclz(context.product),
@@ -21,17 +12,13 @@ GamePage::GamePage(GameContext& context)
     user_music = db->getUserMusic();
     user_notification = db->getUserNotification();
 
-    BindViews();
-    WireButtons();
+    ViewBinder binder(context.root, scene.file);
+    BindViews(binder);
+    WireButtons(binder);
     for (int i = 0; i < static_cast<int>(languageButtons.size()); ++i)
         if (languageButtons[i]->button)
             languageButtons[i]->button->AddListener([this, i] { LangSelectButtonClick(i); });
-    if (!missingViews.empty()) {
-        std::string list;
-        for (const auto& name : missingViews)
-            list += (list.empty() ? "'" : ", '") + name + "'";
-        throw SceneError(scene.file + ": no view named " + list);
-    }
+    binder.Check();
 
     tuteskiyer = warningPanel->WorldPosition().y;
     if (shopPageBackgroundImage->image)
@@ -55,17 +42,10 @@ GamePage::~GamePage() {
 }
 
 LocalDate GamePage::Today() const {
-    return DateOf(context.device.LocalNow());
+    return LocalDateOf(context.device.LocalNow());
 }
 
-View* GamePage::Named(const char* name) {
-    View* view = ViewBinder::FindAny(context.root, name);
-    if (!view)
-        missingViews.emplace_back(name);
-    return view;
-}
-
-void GamePage::BindViews() {
+void GamePage::BindViews(ViewBinder& binder) {
     struct Field {
         View*& field;
         const char* name;
@@ -170,21 +150,16 @@ void GamePage::BindViews() {
         {watchVideoPopupPanel, "watchVideoPopupPanel"},
     };
     for (const Field& f : fields)
-        f.field = Named(f.name);
+        binder.Bind(f.field, f.name);
     languageButtons.clear();
-    if (languagePanel) {
-        for (int i = 0; i < 9; ++i) {
-            std::string name = "languageButton" + std::to_string(i);
-            if (View* button = ViewBinder::FindAny(*languagePanel, name))
-                languageButtons.push_back(button);
-            else
-                missingViews.push_back(name);
-        }
-    }
+    for (int i = 0; i < 9; ++i)
+        if (View* button = binder.Find("languageButton" + std::to_string(i)))
+            languageButtons.push_back(button);
 }
 
-void GamePage::Wire(const char* buttonName, std::function<void()> action, bool adFirst) {
-    View* view = Named(buttonName);
+void GamePage::Wire(ViewBinder& binder, const char* buttonName, std::function<void()> action,
+                    bool adFirst) {
+    View* view = binder.Find(buttonName);
     if (!view)
         return;
     if (!view->button)
@@ -195,7 +170,10 @@ void GamePage::Wire(const char* buttonName, std::function<void()> action, bool a
     view->button->AddListener(std::move(action));
 }
 
-void GamePage::WireButtons() {
+void GamePage::WireButtons(ViewBinder& binder) {
+    auto Wire = [&](const char* name, std::function<void()> action, bool adFirst) {
+        this->Wire(binder, name, std::move(action), adFirst);
+    };
     Wire(
         "startButton", [this] { StartButtonClick(); }, true);
     Wire(

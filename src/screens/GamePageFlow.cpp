@@ -4,13 +4,10 @@
 #include "engine/DebugLog.h"
 #include "engine/Tweens.h"
 #include "engine/ViewBinder.h"
+#include "screens/Captions.h"
 #include "screens/GamePage.h"
 
 namespace {
-
-// The language names on the language buttons, by button position.
-constexpr const char* LANGUAGE_NAME_KEYS[9] = {
-    "turkish", "spanish", "english", "japanese", "russian", "italian", "french", "german", "dutch"};
 
 bool HasDailyPuzzles(const std::string& language) {
     return language == "tr" || language == "ru" || language == "es";
@@ -156,17 +153,7 @@ void GamePage::LoadHomePage() {
     Show(dailyPuzzleButton, HasDailyPuzzles(user_language) && db->getUserLevel(user_language) >= 7);
 }
 
-void GamePage::SetCaption(View* view, const std::string& text) {
-    if (!view)
-        return;
-    View* label = view->FindChild("label");
-    View* target = label && label->text ? label : view;
-    if (!target->text)
-        target->text.emplace();
-    target->text->text = text;
-}
-
-void GamePage::SetCaption(const char* viewName, const std::string& text) {
+void GamePage::SetNamedCaption(const char* viewName, const std::string& text) {
     View* view = ViewBinder::FindAny(context.root, viewName);
     if (!view) {
         DebugLog(std::string("SetTexts: the scene has no view named '") + viewName + "'");
@@ -176,7 +163,7 @@ void GamePage::SetCaption(const char* viewName, const std::string& text) {
 }
 
 void GamePage::SetTexts() {
-    for (std::size_t i = 0; i < languageButtons.size() && i < 9; ++i)
+    for (std::size_t i = 0; i < languageButtons.size() && i < LANGUAGE_NAME_KEYS.size(); ++i)
         SetCaption(languageButtons[i], lclz.getString(LANGUAGE_NAME_KEYS[i], user_language));
     levelText->text->text = LevelTitle();
     coinText->text->text = std::to_string(db->getUserCoin(user_language));
@@ -232,9 +219,9 @@ void GamePage::SetTexts() {
         {"dailyCollectStarButton", "collect"},
     };
     for (const Entry& entry : ENTRIES)
-        SetCaption(entry.view, lclz.getString(entry.key, user_language));
+        SetNamedCaption(entry.view, lclz.getString(entry.key, user_language));
     std::string reward =
         lclz.getString("ratecoin", user_language) + " " + lclz.getString("coins", user_language);
-    SetCaption("retentionWhatText", reward);
-    SetCaption("rateCoinText", reward);
+    SetNamedCaption("retentionWhatText", reward);
+    SetNamedCaption("rateCoinText", reward);
 }

@@ -1,28 +1,15 @@
 #include "screens/SplashScreen.h"
 
-#include "engine/SceneError.h"
 #include "engine/ViewBinder.h"
+#include "screens/Captions.h"
 
 namespace {
 
-constexpr const char* LANGUAGE_NAME_KEYS[9] = {
-    "turkish", "spanish", "english", "japanese", "russian", "italian", "french", "german", "dutch"};
-
-// Device languages in the order they are tested, with the game's code for each.
-constexpr const char* DEVICE_LANGUAGES[9] = {"tr", "es", "en", "ja", "ru", "it", "fr", "de", "nl"};
-
-// The code of each language button by position; any other index is English.
+// Device languages are tested in the order of the language buttons.
 std::string CodeOfButton(int index) {
-    static constexpr const char* CODES[9] = {"tr", "es", "en", "ja", "ru", "it", "fr", "de", "nl"};
-    return index >= 0 && index < 9 ? CODES[index] : "en";
-}
-
-void SetCaption(View* view, const std::string& text) {
-    View* label = view->FindChild("label");
-    View* target = label && label->text ? label : view;
-    if (!target->text)
-        target->text.emplace();
-    target->text->text = text;
+    return index >= 0 && index < static_cast<int>(LANGUAGE_BUTTON_CODES.size())
+               ? LANGUAGE_BUTTON_CODES[index]
+               : "en";
 }
 
 } // namespace
@@ -30,21 +17,14 @@ void SetCaption(View* view, const std::string& text) {
 SplashScreen::SplashScreen(GameContext& context)
     : context(context), lclz(context.product), mSceneLoader(context.loadScreen) {
     db = std::make_unique<LogoDb>(context.device.DataFolder(), [&device = context.device] {
-        std::tm now = device.LocalNow();
-        return LocalDate{now.tm_year + 1900, now.tm_mon + 1, now.tm_mday};
+        return LocalDateOf(device.LocalNow());
     });
-    std::vector<std::string> missing;
-    auto bind = [&](View*& field, const std::string& name) {
-        field = ViewBinder::FindAny(context.root, name);
-        if (!field)
-            missing.push_back(name);
-    };
-    bind(languagePanel, "languagePanel");
-    bind(languageText, "languageText");
-    bind(katkiText, "katkiText");
+    ViewBinder binder(context.root, context.scene.file);
+    binder.Bind(languagePanel, "languagePanel")
+        .Bind(languageText, "languageText")
+        .Bind(katkiText, "katkiText");
     for (int i = 0; i < 9; ++i) {
-        View* button = nullptr;
-        bind(button, "languageButton" + std::to_string(i));
+        View* button = binder.Find("languageButton" + std::to_string(i));
         if (!button)
             continue;
         if (!button->button)
@@ -52,12 +32,7 @@ SplashScreen::SplashScreen(GameContext& context)
         button->button->AddListener([this, i] { LangSelectButtonClick(i); });
         languageButtons.push_back(button);
     }
-    if (!missing.empty()) {
-        std::string list;
-        for (const auto& name : missing)
-            list += (list.empty() ? "'" : ", '") + name + "'";
-        throw SceneError(context.scene.file + ": no view named " + list);
-    }
+    binder.Check();
 }
 
 SplashScreen::~SplashScreen() {
@@ -85,7 +60,7 @@ Routine SplashScreen::CreateDB() {
     db->addGunlukAltin();
     std::string device = context.device.SystemLanguage();
     bool known = false;
-    for (const char* code : DEVICE_LANGUAGES) {
+    for (const char* code : LANGUAGE_BUTTON_CODES) {
         if (device == code) {
             db->updateUserLanguage(code);
             ++bizimdil;
