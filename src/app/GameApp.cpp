@@ -7,6 +7,7 @@
 #include "engine/SystemDeviceServices.h"
 #include "engine/sdl/SdlDeviceServices.h"
 #include "localization/ProductSettings.h"
+#include "platform/PlatformServices.h"
 #include "screens/Autoplay.h"
 #include "screens/GamePage.h"
 #include "screens/ScreenHost.h"
@@ -41,6 +42,7 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
     engineForQuit = &engine;
 
     ProductSettings product = LoadProductSettings(resources / "settings/product.json");
+    PlatformServices platformServices(engine, *device, resources, product);
     ScreenHost host(engine, *device, resources, product);
     host.LoadScreen(0);
 

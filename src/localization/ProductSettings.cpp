@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view SUPPORT_ADDRESS_FIELD = "support_address";
 constexpr std::string_view ITALIAN_CREDIT_FIELD = "italian_credit";
+constexpr std::string_view INTERSTITIALS_FIELD = "interstitials";
 
 [[noreturn]] void Fail(const std::filesystem::path& file, std::string_view problem) {
     throw std::runtime_error(file.string() + ": " + std::string(problem));
@@ -52,6 +53,7 @@ ProductSettings LoadProductSettings(const std::filesystem::path& file) {
 
     bool seenAddress = false;
     bool seenCredit = false;
+    bool seenInterstitials = false;
     for (auto [key, value] : object) {
         if (key == SUPPORT_ADDRESS_FIELD && !seenAddress) {
             settings.supportAddress = ReadLine(file, key, value);
@@ -61,7 +63,12 @@ ProductSettings LoadProductSettings(const std::filesystem::path& file) {
         } else if (key == ITALIAN_CREDIT_FIELD && !seenCredit) {
             settings.italianCredit = ReadLine(file, key, value);
             seenCredit = true;
-        } else if (key == SUPPORT_ADDRESS_FIELD || key == ITALIAN_CREDIT_FIELD) {
+        } else if (key == INTERSTITIALS_FIELD && !seenInterstitials) {
+            if (value.get_bool().get(settings.interstitials) != simdjson::SUCCESS)
+                Fail(file, "field \"interstitials\" must be true or false");
+            seenInterstitials = true;
+        } else if (key == SUPPORT_ADDRESS_FIELD || key == ITALIAN_CREDIT_FIELD ||
+                   key == INTERSTITIALS_FIELD) {
             Fail(file, "field \"" + std::string(key) + "\" is given twice");
         } else {
             Fail(file, "unknown field \"" + std::string(key) + "\"");

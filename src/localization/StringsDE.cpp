@@ -66,6 +66,24 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"words", "Wort"},
     {"wordsinfo", "Wörter, die keine Lösung sind, füllen die Eimerleiste"},
     {"yenidenbasla", "NEU STARTEN"},
+    {"adHouseLabel", "Von Zephyra"},
+    {"adDailyTitle", "Tägliches Rätsel"},
+    {"adDailyBody",
+     "Ab Level 7 wartet jeden Tag\nein neues Rätsel auf dich –\nzu finden auf der Startseite."},
+    {"adLanguageTitle", "Eine andere Sprache"},
+    {"adLanguageBody",
+     "Neun Sprachen, jede mit\neigenen Levels und Coins.\nWechsle in den Einstellungen."},
+    {"adMapTitle", "Die Levelkarte"},
+    {"adMapBody", "Reise durch 32 Städte und\nspiele jedes gelöste Level\nnoch einmal. Die Karte "
+                  "öffnet\nsich über den Level-Knopf."},
+    {"adClose", "Schließen"},
+    {"adVideoTitle", "Video mit Belohnung"},
+    {"adVideoBody", "Bleib bis zum Ende des\nCountdowns, dann gibt es\ndeine Coins."},
+    {"adVideoHint", "Wer jetzt schließt, erhält nichts."},
+    {"adPopupTitle", "Kleine Pause"},
+    {"adPopupBody", "Spiel weiter oder sieh dir\nein kurzes Video an."},
+    {"adPopupContinue", "Weiter"},
+    {"adPopupWatch", "Video ansehen"},
 }));
 
 } // namespace

@@ -68,6 +68,24 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"yenidenbasla", "RESTART"},
     {"dailypuzzle", "DAILY PUZZLE"},
     {"new", "NEW"},
+    {"adHouseLabel", "From Zephyra"},
+    {"adDailyTitle", "Daily puzzle"},
+    {"adDailyBody",
+     "From level 7, a new puzzle\nwaits for you every day.\nFind it on the home page."},
+    {"adLanguageTitle", "Play another language"},
+    {"adLanguageBody",
+     "Nine languages, each with\nits own levels and coins.\nSwitch in the settings."},
+    {"adMapTitle", "The level map"},
+    {"adMapBody", "Travel through 32 cities\nand replay any level you\nhave solved. Open the "
+                  "map\nwith the levels button."},
+    {"adClose", "Close"},
+    {"adVideoTitle", "Rewarded video"},
+    {"adVideoBody", "Stay until the countdown\nends to earn your coins."},
+    {"adVideoHint", "Closing it now earns nothing."},
+    {"adPopupTitle", "Take a break"},
+    {"adPopupBody", "Carry on with your game,\nor watch a short video."},
+    {"adPopupContinue", "Continue"},
+    {"adPopupWatch", "Watch video"},
 }));
 
 } // namespace

@@ -83,6 +83,24 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"october", "OCTUBRE"},
     {"november", "NOVIEMBRE"},
     {"december", "DICIEMBRE"},
+    {"adHouseLabel", "De Zephyra"},
+    {"adDailyTitle", "Puzzle diario"},
+    {"adDailyBody",
+     "Desde el nivel 7, cada día\nte espera un puzzle nuevo.\nLo tienes en la portada."},
+    {"adLanguageTitle", "Juega en otro idioma"},
+    {"adLanguageBody",
+     "Nueve idiomas, cada uno con\nsus niveles y sus monedas.\nCámbialo en los ajustes."},
+    {"adMapTitle", "El mapa de niveles"},
+    {"adMapBody", "Recorre 32 ciudades y vuelve\na jugar cualquier nivel ya\nresuelto. El botón de "
+                  "niveles\nabre el mapa."},
+    {"adClose", "Cerrar"},
+    {"adVideoTitle", "Vídeo con premio"},
+    {"adVideoBody", "Espera a que termine la\ncuenta atrás para ganar\ntus monedas."},
+    {"adVideoHint", "Si lo cierras ahora, no ganas nada."},
+    {"adPopupTitle", "Tómate un respiro"},
+    {"adPopupBody", "Sigue con tu partida\no mira un vídeo corto."},
+    {"adPopupContinue", "Continuar"},
+    {"adPopupWatch", "Ver vídeo"},
 }));
 
 } // namespace

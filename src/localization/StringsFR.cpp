@@ -67,6 +67,24 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"words", "Mot"},
     {"wordsinfo", "Les mots qui ne sont pas des réponses remplissent la barre du seau"},
     {"yenidenbasla", "RECOMMENCER"},
+    {"adHouseLabel", "De Zephyra"},
+    {"adDailyTitle", "Puzzle du jour"},
+    {"adDailyBody",
+     "Dès le niveau 7, un nouveau\npuzzle t'attend chaque jour\nsur la page d'accueil."},
+    {"adLanguageTitle", "Joue dans une autre langue"},
+    {"adLanguageBody",
+     "Neuf langues, chacune avec\nses niveaux et ses pièces.\nChange-la dans les paramètres."},
+    {"adMapTitle", "La carte des niveaux"},
+    {"adMapBody", "Parcours 32 villes et rejoue\ntous les niveaux résolus.\nLe bouton des "
+                  "niveaux\nouvre la carte."},
+    {"adClose", "Fermer"},
+    {"adVideoTitle", "Vidéo récompensée"},
+    {"adVideoBody", "Attends la fin du compte\nà rebours pour gagner\ntes pièces."},
+    {"adVideoHint", "Si tu fermes maintenant, tu ne gagnes rien."},
+    {"adPopupTitle", "Une petite pause"},
+    {"adPopupBody", "Continue ta partie ou\nregarde une courte vidéo."},
+    {"adPopupContinue", "Continuer"},
+    {"adPopupWatch", "Voir la vidéo"},
 }));
 
 } // namespace

@@ -66,6 +66,24 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"words", "Parola"},
     {"wordsinfo", "Le parole che non sono risposte riempiono la barra del secchio"},
     {"yenidenbasla", "RICOMINCIA"},
+    {"adHouseLabel", "Da Zephyra"},
+    {"adDailyTitle", "Puzzle del giorno"},
+    {"adDailyBody",
+     "Dal livello 7, ogni giorno\nti aspetta un nuovo puzzle.\nLo trovi nella pagina iniziale."},
+    {"adLanguageTitle", "Gioca in un'altra lingua"},
+    {"adLanguageBody",
+     "Nove lingue, ognuna con i\nsuoi livelli e le sue monete.\nCambiala nelle impostazioni."},
+    {"adMapTitle", "La mappa dei livelli"},
+    {"adMapBody", "Viaggia fra 32 città e rigioca\nogni livello già risolto.\nIl pulsante dei "
+                  "livelli\napre la mappa."},
+    {"adClose", "Chiudi"},
+    {"adVideoTitle", "Video con premio"},
+    {"adVideoBody", "Aspetta la fine del conto\nalla rovescia per ricevere\nle tue monete."},
+    {"adVideoHint", "Se chiudi ora, non ricevi nulla."},
+    {"adPopupTitle", "Fai una pausa"},
+    {"adPopupBody", "Continua la partita o\nguarda un breve video."},
+    {"adPopupContinue", "Continua"},
+    {"adPopupWatch", "Guarda il video"},
 }));
 
 } // namespace

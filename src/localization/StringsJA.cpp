@@ -63,6 +63,22 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"words", "ワード"},
     {"wordsinfo", "答え以外の言葉でバケツのバーがたまります"},
     {"yenidenbasla", "やり直す"},
+    {"adHouseLabel", "Zephyraより"},
+    {"adDailyTitle", "デイリーパズル"},
+    {"adDailyBody", "レベル7からは毎日\n新しいパズルが待っています。\nホーム画面からどうぞ。"},
+    {"adLanguageTitle", "ほかの言語で遊ぼう"},
+    {"adLanguageBody", "9つの言語それぞれに\nレベルとコインがあります。\n設定で切り替えできます。"},
+    {"adMapTitle", "レベルマップ"},
+    {"adMapBody",
+     "32の都市をめぐり、\nクリアしたレベルを\nもう一度遊べます。\nレベルボタンから開けます。"},
+    {"adClose", "閉じる"},
+    {"adVideoTitle", "リワード動画"},
+    {"adVideoBody", "カウントダウンが終わるまで\n待つとコインがもらえます。"},
+    {"adVideoHint", "いま閉じると何ももらえません。"},
+    {"adPopupTitle", "ひと休み"},
+    {"adPopupBody", "ゲームを続けるか、\n短い動画を見てください。"},
+    {"adPopupContinue", "続ける"},
+    {"adPopupWatch", "動画を見る"},
 }));
 
 } // namespace

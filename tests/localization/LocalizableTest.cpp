@@ -90,6 +90,13 @@ const std::vector<std::string> NUMBER_KEYS = {
     "dailypuzzle100", "dailypuzzle200",   "dailypuzzle500",
 };
 
+// The desktop advertisement cards' texts, in every table.
+const std::vector<std::string> AD_CARD_KEYS = {
+    "adHouseLabel", "adDailyTitle", "adDailyBody", "adLanguageTitle", "adLanguageBody",
+    "adMapTitle",   "adMapBody",    "adClose",     "adVideoTitle",    "adVideoBody",
+    "adVideoHint",  "adPopupTitle", "adPopupBody", "adPopupContinue", "adPopupWatch",
+};
+
 std::set<std::string> KeysOf(std::span<const StringEntry> rows) {
     std::set<std::string> keys;
     for (const StringEntry& row : rows)
@@ -205,12 +212,16 @@ TEST(Strings, EachTableHoldsExactlyItsKeys) {
         std::optional<std::string_view> (*lookup)(std::string_view);
         std::set<std::string> keys;
     };
-    const std::set<std::string> common = Union({&COMMON_KEYS});
-    const std::set<std::string> withDaily = Union({&COMMON_KEYS, &DAILY_PUZZLE_KEYS});
+    ASSERT_EQ(AD_CARD_KEYS.size(), 15u);
+    const std::set<std::string> common = Union({&COMMON_KEYS, &AD_CARD_KEYS});
+    const std::set<std::string> withDaily =
+        Union({&COMMON_KEYS, &DAILY_PUZZLE_KEYS, &AD_CARD_KEYS});
     const Case cases[] = {
         {"TR", StringsTR::Entries(), &StringsTR::getString,
-         Union({&COMMON_KEYS, &DAILY_PUZZLE_KEYS, &LANGUAGE_NAME_KEYS, &NUMBER_KEYS})},
-        {"EN", StringsEN::Entries(), &StringsEN::getString, Union({&COMMON_KEYS, &englishDaily})},
+         Union(
+             {&COMMON_KEYS, &DAILY_PUZZLE_KEYS, &LANGUAGE_NAME_KEYS, &NUMBER_KEYS, &AD_CARD_KEYS})},
+        {"EN", StringsEN::Entries(), &StringsEN::getString,
+         Union({&COMMON_KEYS, &englishDaily, &AD_CARD_KEYS})},
         {"DE", StringsDE::Entries(), &StringsDE::getString, common},
         {"ES", StringsES::Entries(), &StringsES::getString, withDaily},
         {"FR", StringsFR::Entries(), &StringsFR::getString, common},
@@ -219,7 +230,7 @@ TEST(Strings, EachTableHoldsExactlyItsKeys) {
         {"NL", StringsNL::Entries(), &StringsNL::getString, common},
         {"RU", StringsRU::Entries(), &StringsRU::getString, withDaily},
     };
-    ASSERT_EQ(cases[0].keys.size(), 92u);
+    ASSERT_EQ(cases[0].keys.size(), 107u);
     for (const Case& c : cases) {
         EXPECT_EQ(c.rows.size(), c.keys.size()) << c.table;
         EXPECT_EQ(KeysOf(c.rows), c.keys) << c.table;
@@ -237,8 +248,8 @@ TEST(Strings, EachTableHoldsExactlyItsKeys) {
 TEST(Strings, EveryTextIsWellFormed) {
     const Localizable strings;
     for (const char* language : LANGUAGES) {
-        for (const std::string& key :
-             Union({&COMMON_KEYS, &DAILY_PUZZLE_KEYS, &LANGUAGE_NAME_KEYS, &NUMBER_KEYS})) {
+        for (const std::string& key : Union({&COMMON_KEYS, &DAILY_PUZZLE_KEYS, &LANGUAGE_NAME_KEYS,
+                                             &NUMBER_KEYS, &AD_CARD_KEYS})) {
             const std::string text = strings.getString(key, language);
             SCOPED_TRACE(key + " in " + language + ": " + text);
             EXPECT_EQ(text.empty(), IsDocumentedEmpty(key, language));
@@ -330,11 +341,16 @@ TEST_F(ProductSettingsFile, LoadsFieldsAndKeepsDefaultsForTheRest) {
     auto partial = LoadProductSettings(Write(R"({"italian_credit": ""})"));
     EXPECT_EQ(partial.supportAddress, defaults.supportAddress);
     EXPECT_EQ(partial.italianCredit, "");
+    EXPECT_TRUE(partial.interstitials);
+
+    auto noAds = LoadProductSettings(Write(R"({"interstitials": false})"));
+    EXPECT_FALSE(noAds.interstitials);
 
     auto shipped = LoadProductSettings(std::filesystem::path(ZEPHYRA_SOURCE_DIR) /
                                        "resources/settings/product.json");
     EXPECT_EQ(shipped.supportAddress, defaults.supportAddress);
     EXPECT_EQ(shipped.italianCredit, defaults.italianCredit);
+    EXPECT_TRUE(shipped.interstitials);
 }
 
 TEST_F(ProductSettingsFile, RejectsBadFilesNamingFileAndProblem) {
@@ -348,6 +364,8 @@ TEST_F(ProductSettingsFile, RejectsBadFilesNamingFileAndProblem) {
         {R"({"italian_credit": "Riga uno\nRiga due"})", "\"italian_credit\" must be a single line"},
         {R"({"supportAddress": "a@b.org"})", "unknown field \"supportAddress\""},
         {R"({"support_address": "a@b.org", "support_address": "c@d.org"})", "given twice"},
+        {R"({"interstitials": "no"})", "\"interstitials\" must be true or false"},
+        {R"({"interstitials": true, "interstitials": false})", "given twice"},
     };
     for (const auto& [json, problem] : cases) {
         auto file = Write(json);

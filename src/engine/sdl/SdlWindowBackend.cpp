@@ -90,10 +90,12 @@ void SdlWindowBackend::PollEvents(std::vector<PlatformEvent>& out) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                 out.push_back({Kind::Pause, {}});
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
-                       e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                       e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                       e.window.event == SDL_WINDOWEVENT_SHOWN) {
                 out.push_back({Kind::Resume, {}});
             }
             break;
