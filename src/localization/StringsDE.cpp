@@ -77,7 +77,7 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"adMapBody", "Reise durch 32 Städte und\nspiele jedes gelöste Level\nnoch einmal. Die Karte "
                   "öffnet\nsich über den Level-Knopf."},
     {"adClose", "Schließen"},
-    {"adVideoTitle", "Video mit Belohnung"},
+    {"adVideoTitle", "Belohnungsvideo"},
     {"adVideoBody", "Bleib bis zum Ende des\nCountdowns, dann gibt es\ndeine Coins."},
     {"adVideoHint", "Wer jetzt schließt, erhält nichts."},
     {"adPopupTitle", "Kleine Pause"},

@@ -71,7 +71,7 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"adDailyTitle", "Puzzle du jour"},
     {"adDailyBody",
      "Dès le niveau 7, un nouveau\npuzzle t'attend chaque jour\nsur la page d'accueil."},
-    {"adLanguageTitle", "Joue dans une autre langue"},
+    {"adLanguageTitle", "Une autre langue"},
     {"adLanguageBody",
      "Neuf langues, chacune avec\nses niveaux et ses pièces.\nChange-la dans les paramètres."},
     {"adMapTitle", "La carte des niveaux"},

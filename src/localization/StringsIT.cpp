@@ -70,7 +70,7 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"adDailyTitle", "Puzzle del giorno"},
     {"adDailyBody",
      "Dal livello 7, ogni giorno\nti aspetta un nuovo puzzle.\nLo trovi nella pagina iniziale."},
-    {"adLanguageTitle", "Gioca in un'altra lingua"},
+    {"adLanguageTitle", "Un'altra lingua"},
     {"adLanguageBody",
      "Nove lingue, ognuna con i\nsuoi livelli e le sue monete.\nCambiala nelle impostazioni."},
     {"adMapTitle", "La mappa dei livelli"},

@@ -69,7 +69,7 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"adDailyTitle", "Dagelijkse puzzel"},
     {"adDailyBody",
      "Vanaf level 7 wacht er elke\ndag een nieuwe puzzel op je.\nJe vindt hem op de startpagina."},
-    {"adLanguageTitle", "Speel in een andere taal"},
+    {"adLanguageTitle", "Een andere taal"},
     {"adLanguageBody",
      "Negen talen, elk met eigen\nlevels en munten. Wissel\nvan taal in de instellingen."},
     {"adMapTitle", "De levelkaart"},

@@ -85,7 +85,7 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"adDailyTitle", "Головоломка дня"},
     {"adDailyBody",
      "С 7-го уровня каждый день\nвас ждёт новая головоломка.\nОна на главной странице."},
-    {"adLanguageTitle", "Играйте на другом языке"},
+    {"adLanguageTitle", "Другие языки"},
     {"adLanguageBody",
      "Девять языков, у каждого\nсвои уровни и монеты.\nЯзык меняется в настройках."},
     {"adMapTitle", "Карта уровней"},

@@ -30,6 +30,9 @@ std::string KindsOf(const std::vector<AdArgument>& args) {
     return kinds;
 }
 
+// The close button's look while it cannot close yet.
+constexpr Colour WAITING_TINT{0.78f, 0.76f, 0.74f, 1};
+
 void SetText(View* v, const std::string& text) {
     if (v && v->text)
         v->text->text = text;
@@ -144,6 +147,8 @@ void DesktopAdHost::ShowHouseCard(bool asNative, bool wantsCallback) {
 void DesktopAdHost::UpdateHouseCloseButton() {
     bool closable = skipLeft <= 0;
     houseCardCloseButton->button->enabled = closable;
+    if (houseCardCloseButton->image)
+        houseCardCloseButton->image->colour = closable ? Colour{1, 1, 1, 1} : WAITING_TINT;
     SetText(houseCardCloseText,
             closable ? Text("adClose") : std::to_string(static_cast<int>(std::ceil(skipLeft))));
 }
