@@ -49,8 +49,11 @@ public:
     void HandleInput();
     void CheckSettled();
 
+    // The level part of GamePage::LoadGamePage, after the page switch.
+    void LoadGamePage(int levelno);
+
     // LevelPlay
-    void LoadGamePage(int levelno) override;
+    void OpenLevel(int levelno) override;
     void LeaveLevel() override;
     void DestroyTiles() override;
     void StartLevelRoutine(Routine routine, const char* name) override;

@@ -24,8 +24,9 @@ class LevelPlay {
 public:
     virtual ~LevelPlay() = default;
 
-    // Opens a level: -1 the player's current level, -2 today's daily puzzle, N a replay.
-    virtual void LoadGamePage(int levelno) = 0;
+    // Opens a level on the game page: -1 the player's current level, -2 today's daily puzzle,
+    // N a replay of level N.
+    virtual void OpenLevel(int levelno) = 0;
     // Stops the level's routines and destroys its tiles.
     virtual void LeaveLevel() = 0;
     virtual void DestroyTiles() = 0;

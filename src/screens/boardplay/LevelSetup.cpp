@@ -68,6 +68,10 @@ void BoardPlay::StartLevelRoutine(Routine routine, const char* name) {
         context.engine.routines.Start(context.lifetime, std::move(routine), name));
 }
 
+void BoardPlay::OpenLevel(int levelno) {
+    navigator.LoadGamePage(levelno);
+}
+
 void BoardPlay::LeaveLevel() {
     for (RoutineId id : levelRoutines)
         context.engine.routines.Stop(id);
