@@ -59,8 +59,7 @@ void DragOnTheLargestBoard(benchmark::State& state) {
         frame();
 
     auto screen = [&](int cell) {
-        return engine.Space().WorldToScreen(
-            {page.letterstransformx[cell], page.letterstransformy[cell]});
+        return engine.Space().WorldToScreen(page.Play().CellPosition(cell));
     };
     using Kind = PlatformEvent::Kind;
     backend.Queue({Kind::PointerDown, screen(70)});
@@ -73,7 +72,7 @@ void DragOnTheLargestBoard(benchmark::State& state) {
         frame();
         ++step;
     }
-    state.counters["selected"] = static_cast<double>(page.checkButtonid.size());
+    state.counters["selected"] = static_cast<double>(page.Play().Model().checkButtonid.size());
     std::filesystem::remove_all(resources);
 }
 BENCHMARK(DragOnTheLargestBoard)->Unit(benchmark::kMicrosecond);

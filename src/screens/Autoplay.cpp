@@ -31,24 +31,26 @@ void Autoplay::Tap(const View& view) {
     input.QueueTap(engine.Space().WorldToScreen(view.WorldPosition()));
 }
 
-bool Autoplay::BoardAtRest(const GamePage& page) const {
-    if (page.ilksefer == 0 || page.movebitti != 0 || page.IsSwipeTyping ||
-        page.holdrealid.size() != page.letterstransformx.size())
+bool Autoplay::BoardAtRest(const BoardPlay& play) const {
+    const BoardModel& board = play.Model();
+    const std::vector<float>& cellsX = play.CellsX();
+    const std::vector<float>& cellsY = play.CellsY();
+    if (play.BuildCount() == 0 || play.Settling() || play.Swiping() ||
+        board.holdrealid.size() != cellsX.size())
         return false;
     // Tiles of a found word keep their place (and catch presses) until they vanish.
-    for (const auto& tile : page.LetterButton)
-        if (tile->Buttonid == -1 && tile->view->scale.x > 0)
+    for (const auto& tile : play.Tiles())
+        if (tile->Entry().Buttonid == -1 && tile->view->scale.x > 0)
             return false;
-    for (std::size_t cell = 0; cell < page.holdrealid.size(); ++cell) {
-        int tile = page.holdrealid[cell];
+    for (std::size_t cell = 0; cell < board.holdrealid.size(); ++cell) {
+        int tile = board.holdrealid[cell];
         if (tile < 0)
             continue;
-        const LetterClass& letter = *page.LetterButton[tile];
-        if (!letter.enabled || letter.Buttonid != static_cast<int>(cell))
+        const LetterClass& letter = *play.Tiles()[tile];
+        if (!letter.Entry().enabled || letter.Entry().Buttonid != static_cast<int>(cell))
             return false;
         Vec2 at = letter.view->WorldPosition();
-        if (std::fabs(at.x - page.letterstransformx[cell]) > 0.5f ||
-            std::fabs(at.y - page.letterstransformy[cell]) > 0.5f)
+        if (std::fabs(at.x - cellsX[cell]) > 0.5f || std::fabs(at.y - cellsY[cell]) > 0.5f)
             return false;
     }
     return true;
@@ -67,26 +69,28 @@ void Autoplay::Step() {
     GamePage* page = host.Game();
     if (!page)
         return;
-    if (page->stateback == 0) {
+    BoardPlay& play = page->Play();
+    LevelCompletion& completion = page->Completion();
+    if (page->PageState() == 0) {
         if (page->startButton->ActiveInHierarchy() && page->startButton->button->enabled)
             Tap(*page->startButton);
         nextActionTime = engine.GameTime() + 0.5;
         return;
     }
 
-    if (page->successPanel->ActiveInHierarchy()) {
+    if (completion.successPanel->ActiveInHierarchy()) {
         // The completion dialog: its next button comes in after a few seconds.
-        View* next = page->completeNextButton;
+        View* next = completion.completeNextButton;
         if (next->ActiveInHierarchy() && next->scale.x > 0.99f)
             Tap(*next);
-        else if (page->completeHomeButton->ActiveInHierarchy())
-            Tap(*page->completeHomeButton);
+        else if (completion.completeHomeButton->ActiveInHierarchy())
+            Tap(*completion.completeHomeButton);
         nextActionTime = engine.GameTime() + 0.5;
         return;
     }
-    if (page->userlevelno != levelNumber) {
-        levelNumber = page->userlevelno;
-        levelWords = static_cast<int>(page->templogo.words.size());
+    if (play.LevelNumber() != levelNumber) {
+        levelNumber = play.LevelNumber();
+        levelWords = static_cast<int>(play.CurrentLevel().words.size());
         levelStartFrame = engine.FrameCount();
         levelStartTime = engine.GameTime();
         swipesThisLevel = 0;
@@ -97,39 +101,40 @@ void Autoplay::Step() {
              std::to_string(static_cast<int>(LEVEL_TIME_LIMIT)) + " simulated seconds");
         return;
     }
-    if (!BoardAtRest(*page) || page->kalanKelimeler.empty())
+    const BoardModel& board = play.Model();
+    if (!BoardAtRest(play) || board.kalanKelimeler.empty())
         return;
 
+    const Hints& hints = page->HintButtons();
     if (useSearch && !searchedThisLevel) {
         searchedThisLevel = true;
-        Tap(*page->searchLetterButton);
+        Tap(*hints.searchLetterButton);
         nextActionTime = engine.GameTime() + SWIPE_PAUSE;
         return;
     }
     // A word the search is revealing is left for last, so its marks stay on the board a while.
-    std::vector<std::string> candidates = page->kalanKelimeler;
-    if (page->buldumkelimebuttonidindex > 0 && candidates.size() > 1) {
+    std::vector<std::string> candidates = board.kalanKelimeler;
+    if (hints.LocatedShown() > 0 && candidates.size() > 1) {
         std::string located;
-        for (int tile : page->buldumkelimebuttonid)
-            located += page->LetterButton[tile]->Letter();
+        for (int tile : hints.LocatedTiles())
+            located += board.tiles[tile].letter;
         std::erase(candidates, located);
     }
-    auto match = FindRemainingWord(page->CurrentLetterGrid(), candidates,
-                                   MinimumRunLength(page->user_language));
+    auto match = FindRemainingWord(board.CurrentLetterGrid(), candidates,
+                                   MinimumRunLength(page->Context().user_language));
     if (!match)
         return; // a dead board regenerates by itself
     const WordRun& run = match->run;
     auto screenOf = [&](Cell cell) {
-        int index = cell.row * page->constcolumn + cell.column;
         return engine.Space().WorldToScreen(
-            {page->letterstransformx[index], page->letterstransformy[index]});
+            play.CellPosition(cell.row * board.constcolumn + cell.column));
     };
     Vec2 from = screenOf(run.At(0));
     Vec2 to = screenOf(run.At(run.length - 1));
     input.QueueDrag(from, to, 2 + 2 * run.length);
     ++swipesThisLevel;
 
-    if (page->kalanKelimeler.size() == 1) {
+    if (board.kalanKelimeler.size() == 1) {
         // This swipe ends the level.
         ++played;
         char line[160];

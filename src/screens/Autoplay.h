@@ -6,7 +6,7 @@
 #include <string>
 
 class Engine;
-class GamePage;
+class BoardPlay;
 class ScreenHost;
 
 // The bot: passes the splash and the home page, then finds a remaining word on the board with
@@ -28,7 +28,7 @@ public:
     int LevelsPlayed() const { return played; }
 
 private:
-    bool BoardAtRest(const GamePage& page) const;
+    bool BoardAtRest(const BoardPlay& play) const;
     void Tap(const View& view);
     void Fail(const std::string& why);
 

@@ -1,7 +1,5 @@
 #include "screens/CityList.h"
 
-#include "screens/GamePage.h"
-
 namespace {
 
 CityList::City Five(std::string_view name, std::string_view stem, int number) {
@@ -53,8 +51,4 @@ std::string CityList::getCityImage(int level) {
     int r = level - 16 - 50 * q;
     int index = 1 + q % static_cast<int>(cities.size() - 1);
     return std::string(cities[index].city_images[r / 10]);
-}
-
-std::string GamePage::getCityImage(int level) {
-    return CityList::getCityImage(level);
 }

@@ -3,158 +3,92 @@
 #include "engine/ViewBinder.h"
 #include "screens/GamePage.h"
 
-GamePage::GamePage(GameContext& context)
-    : context(context), engine(context.engine), scene(context.scene), lclz(context.product),
-      mSceneLoader(context.loadScreen), rng(context.device.ClockSeededGenerator()) {
-    db = std::make_unique<LogoDb>(context.device.DataFolder(), [this] { return Today(); });
-    user_language = db->getUserLanguage();
-    user_sound = db->getUserSound();
-    user_music = db->getUserMusic();
-    user_notification = db->getUserNotification();
+GamePage::GamePage(GameContext& host) : GamePage(host, ViewBinder(host.root, host.scene.file)) {}
 
-    ViewBinder binder(context.root, scene.file);
-    BindViews(binder);
+GamePage::GamePage(GameContext& host, ViewBinder&& binder)
+    : context(host), header(context, binder), boardPlay(context, header, *this, binder),
+      hints(context, header, boardPlay, binder),
+      completion(context, header, boardPlay, *this, binder),
+      mapCalendar(context, header, *this, binder), tutorialSettings(boardPlay, *this, binder),
+      rewards(context, *this, binder) {
+    binder.Bind(mainCanvas, "mainCanvas")
+        .Bind(homePagePanel, "homePagePanel")
+        .Bind(gamePagePanel, "gamePagePanel")
+        .Bind(startButton, "startButton");
     WireButtons(binder);
-    for (int i = 0; i < static_cast<int>(languageButtons.size()); ++i)
-        if (languageButtons[i]->button)
-            languageButtons[i]->button->AddListener([this, i] { LangSelectButtonClick(i); });
     binder.Check();
+    ConnectControllers();
 
-    tuteskiyer = warningPanel->WorldPosition().y;
-    if (shopPageBackgroundImage->image)
-        shopPageBackgroundImage->image->sprite = "homepageBackground";
+    header.tuteskiyer = header.warningPanel->WorldPosition().y;
+    if (rewards.shopPageBackgroundImage->image)
+        rewards.shopPageBackgroundImage->image->sprite = "homepageBackground";
 
-    AudioChannel& home = audio(0);
-    home.SetClip(scene.Sound("homePageBackgroundSound"));
+    AudioChannel& home = context.audio(0);
+    home.SetClip(context.scene.Sound("homePageBackgroundSound"));
     home.SetLoop(true);
     home.SetVolume(0.3f);
-    AudioChannel& game = audio(5);
-    game.SetClip(scene.Sound("gamePageBackgroundSound"));
+    AudioChannel& game = context.audio(5);
+    game.SetClip(context.scene.Sound("gamePageBackgroundSound"));
     game.SetLoop(true);
     game.SetVolume(0.3f);
 
-    engine.AddFrameHandler(lifetime, [this] { Update(); });
+    context.engine.AddFrameHandler(context.lifetime, [this] { Update(); });
 }
 
 GamePage::~GamePage() {
-    engine.routines.StopAllOf(lifetime);
-    lifetime.End();
+    context.engine.routines.StopAllOf(context.lifetime);
+    context.lifetime.End();
 }
 
-LocalDate GamePage::Today() const {
-    return LocalDateOf(context.device.LocalNow());
-}
+void GamePage::ConnectControllers() {
+    controllers = {&tutorialSettings, &rewards, &mapCalendar, &hints, &completion, &boardPlay};
+    for (ScreenController* controller : controllers)
+        boardPlay.AddBoardBlocker([controller] { return controller->BlocksBoard(); });
 
-void GamePage::BindViews(ViewBinder& binder) {
-    struct Field {
-        View*& field;
-        const char* name;
+    BoardHooks& board = boardPlay.hooks;
+    board.levelOpened = [this](int level) { rewards.OnLevelOpened(level); };
+    board.levelReset = [this] {
+        completion.ResetForLevel();
+        hints.ResetForLevel();
+        rewards.ResetGifts();
+        tutorialSettings.ResetForLevel();
     };
-    const Field fields[] = {
-        {mainCanvas, "mainCanvas"},
-        {backgroundImage, "backgroundImage"},
-        {homePagePanel, "homePagePanel"},
-        {gamePagePanel, "gamePagePanel"},
-        {topBarPanel, "topBarPanel"},
-        {levelText, "levelText"},
-        {coinText, "coinText"},
-        {userCoinImage, "userCoinImage"},
-        {shopCoinPanel, "shopCoinPanel"},
-        {backButton, "backButton"},
-        {settingsButton, "settingsButton"},
-        {levelsButton, "levelsButton"},
-        {shopButton, "shopButton"},
-        {startButton, "startButton"},
-        {dailyPuzzleButton, "dailyPuzzleButton"},
-        {dailyPuzzleNewText, "dailyPuzzleNewText"},
-        {warningPanel, "warningPanel"},
-        {warningText, "warningText"},
-        {LettersPanel, "LettersPanel"},
-        {hintPanel, "hintPanel"},
-        {hintSubjectPanel, "hintSubjectPanel"},
-        {subjectText, "subjectText"},
-        {mainSubjectPanel, "mainSubjectPanel"},
-        {mainSubjectPanelText, "mainSubjectPanelText"},
-        {foundWordRow1Panel, "foundWordRow1Panel"},
-        {foundWordRow2Panel, "foundWordRow2Panel"},
-        {foundWordRow3Panel, "foundWordRow3Panel"},
-        {wordFieldButton, "wordFieldButton"},
-        {wordFieldText, "wordFieldText"},
-        {searchLetterButton, "searchLetterButton"},
-        {searchLetterFreePanel, "searchLetterFreePanel"},
-        {searchLetterFreeNumberText, "searchLetterFreeNumberText"},
-        {searchLetterCoinText, "searchLetterCoinText"},
-        {searchLetterCoinImage, "searchLetterCoinImage"},
-        {searchLetterBackImage, "searchLetterBackImage"},
-        {shuffleButton, "shuffleButton"},
-        {shuffleFreePanel, "shuffleFreePanel"},
-        {shuffleFreeNumberText, "shuffleFreeNumberText"},
-        {shuffleCoinText, "shuffleCoinText"},
-        {shuffleCoinImage, "shuffleCoinImage"},
-        {shuffleBackImage, "shuffleBackImage"},
-        {hintBucketButton, "hintBucketButton"},
-        {hintBucketCircularImage, "hintBucketCircularImage"},
-        {hintBucketText, "hintBucketText"},
-        {bucketPunchImage, "bucketPunchImage"},
-        {harikaPanel, "harikaPanel"},
-        {harikaBackImage, "harikaBackImage"},
-        {harikaText, "harikaText"},
-        {harikaParticleSystem, "harikaParticleSystem"},
-        {gamePageWatchVideoButton, "gamePageWatchVideoButton"},
-        {gamePageWatchVideoShine, "gamePageWatchVideoShine"},
-        {gamePageWatchVideoCompleteCoinPanel, "gamePageWatchVideoCompleteCoinPanel"},
-        {bucketUnderCoinImage, "bucketUnderCoinImage"},
-        {kovaWordText, "kovaWordText"},
-        {progressIcImage, "progressIcImage"},
-        {kovaBucketCircularImage, "kovaBucketCircularImage"},
-        {kovaBucketText, "kovaBucketText"},
-        {wordColumn1Panel, "wordColumn1Panel"},
-        {wordColumn2Panel, "wordColumn2Panel"},
-        {wordColumn3Panel, "wordColumn3Panel"},
-        {levelSuccessPanel, "levelSuccessPanel"},
-        {levelProgressPanel, "levelProgressPanel"},
-        {successProgressIcImage, "successProgressIcImage"},
-        {successProgressWordText, "successProgressWordText"},
-        {successProgressCoinAmountText, "successProgressCoinAmountText"},
-        {successProgressRotateImage, "successProgressRotateImage"},
-        {subjectSuccessText, "subjectSuccessText"},
-        {completeCoinPanel, "completeCoinPanel"},
-        {completeCoinText, "completeCoinText"},
-        {completeCoinImage, "completeCoinImage"},
-        {successBackgroundImage, "successBackgroundImage"},
-        {congratsPanel, "congratsPanel"},
-        {completeNextButton, "completeNextButton"},
-        {completeRestartButton, "completeRestartButton"},
-        {completeHomeButton, "completeHomeButton"},
-        {watchVideoCoinText, "watchVideoCoinText"},
-        {watchVideoButton, "watchVideoButton"},
-        {anchorNextButtonPanel, "anchorNextButtonPanel"},
-        {successSonPanel, "successSonPanel"},
-        {successSonKupaImage, "successSonKupaImage"},
-        {successSonInfoText, "successSonInfoText"},
-        {kovaPanel, "kovaPanel"},
-        {successPanel, "successPanel"},
-        {settingsPanel, "settingsPanel"},
-        {languagePanel, "languagePanel"},
-        {shopPagePanel, "shopPagePanel"},
-        {shopPageBackgroundImage, "shopPageBackgroundImage"},
-        {levelsPanel, "levelsPanel"},
-        {dailyPuzzlePanel, "dailyPuzzlePanel"},
-        {tutorialPanel, "tutorialPanel"},
-        {giftPanel, "giftPanel"},
-        {giftAfterClickPanel, "giftAfterClickPanel"},
-        {retentionGoldPanel, "retentionGoldPanel"},
-        {rateUsPanel, "rateUsPanel"},
-        {whatsappSharePanel, "whatsappSharePanel"},
-        {watchVideoPanel, "watchVideoPanel"},
-        {watchVideoPopupPanel, "watchVideoPopupPanel"},
+    board.levelPrepared = [this] { hints.PrepareLevel(); };
+    board.layout = [this](float bottom) {
+        hints.Layout(bottom);
+        completion.Layout(bottom);
     };
-    for (const Field& f : fields)
-        binder.Bind(f.field, f.name);
-    languageButtons.clear();
-    for (int i = 0; i < 9; ++i)
-        if (View* button = binder.Find("languageButton" + std::to_string(i)))
-            languageButtons.push_back(button);
+    board.tilesPlaced = [this] { hints.EnableShuffle(); };
+    board.boardBuilt = [this] { tutorialSettings.OnBoardBuilt(); };
+    board.firstWordOfLevel1 = [this] { tutorialSettings.HideTutorial(); };
+    board.boardSettled = [this] {
+        tutorialSettings.OnBoardSettled();
+        hints.RestartIdle();
+    };
+    board.searchInvalidated = [this](bool unmark) { hints.ForgetSearch(unmark); };
+    board.extraWord = [this](const std::vector<LetterFlight>& letters) {
+        hints.OnExtraWord(letters);
+    };
+    board.levelCleared = [this] { completion.LevelEnd(); };
+    board.listFinished = [this] {
+        boardPlay.StartLevelRoutine(completion.DialogSuccessSon(), "DialogSuccessSon");
+    };
+
+    hints.openShop = [this] { rewards.ShopButtonClick(); };
+
+    CompletionHooks& end = completion.hooks;
+    end.bucketPayout = [this] { return hints.BucketPayout(); };
+    end.levelEnded = [this] { tutorialSettings.OnLevelEnded(); };
+    end.dialogShown = [this] { hints.HideHintPanel(); };
+    end.showGift = [this] { rewards.showGift(); };
+    end.dailySolved = [this] { rewards.showAdmobInterstitial(); };
+    end.offerVideo = [this](int coins) { rewards.SetVideoReward(coins); };
+
+    frameHooks = {
+        [this] { boardPlay.HandleInput(); },
+        [this] { hints.IdleNudge(stateback == 1); },
+        [this] { boardPlay.CheckSettled(); },
+    };
 }
 
 void GamePage::Wire(ViewBinder& binder, const char* buttonName, std::function<void()> action,
@@ -171,131 +105,71 @@ void GamePage::Wire(ViewBinder& binder, const char* buttonName, std::function<vo
 }
 
 void GamePage::WireButtons(ViewBinder& binder) {
-    auto Wire = [&](const char* name, std::function<void()> action, bool adFirst) {
-        this->Wire(binder, name, std::move(action), adFirst);
+    struct Entry {
+        const char* button;
+        std::function<void()> action;
+        bool adFirst; // an interstitial may come before the action
     };
-    Wire(
-        "startButton", [this] { StartButtonClick(); }, true);
-    Wire(
-        "dailyPuzzleButton", [this] { DailyPuzzleButtonClick(); }, true);
-    Wire(
-        "settingsButton", [this] { SettingsButtonClick(); }, true);
-    Wire(
-        "levelsButton", [this] { LevelsButtonClick(); }, true);
-    Wire(
-        "hintBucketButton", [this] { HintBucketButtonClick(); }, true);
-    Wire(
-        "kovaCloseButton", [this] { CloseKova(); }, true);
-    Wire(
-        "kovaBucketButton", [this] { CloseKova(); }, true);
-    Wire(
-        "shuffleButton", [this] { ShuffleButtonClick(); }, false);
-    Wire(
-        "searchLetterButton", [this] { SearchLetterButtonClick(); }, false);
-    Wire(
-        "completeNextButton", [this] { completeNextButtonClick(); }, true);
-    Wire(
-        "completeRestartButton", [this] { completeRestartButtonClick(); }, true);
-    Wire(
-        "completeHomeButton", [this] { completeHomeButtonClick(); }, true);
-    Wire(
-        "shopButton", [this] { ShopButtonClick(); }, true);
-    Wire(
-        "giftCollectButton", [this] { GiftCollectButtonClick(); }, true);
-    Wire(
-        "gift1Button", [this] { GiftSelected(1); }, false);
-    Wire(
-        "gift2Button", [this] { GiftSelected(2); }, false);
-    Wire(
-        "gift3Button", [this] { GiftSelected(3); }, false);
-    Wire(
-        "watchVideoButton", [this] { WatchVideo(1); }, false);
-    Wire(
-        "shopPagewatchVideoButton", [this] { WatchVideo(2); }, false);
-    Wire(
-        "gamePageWatchVideoButton", [this] { WatchVideo(3); }, false);
-    Wire(
-        "musicButton", [this] { MusicButtonClick(); }, false);
-    Wire(
-        "soundButton", [this] { SoundButtonClick(); }, false);
-    Wire(
-        "notificationButton", [this] { NotificationButtonClick(); }, false);
-    Wire(
-        "closeSetButton", [this] { CloseSettings(); }, true);
-    Wire(
-        "closeLangButton", [this] { CloseLanguage(); }, true);
-    Wire(
-        "backButton", [this] { BackButtonClick(); }, true);
-    Wire(
-        "languageButton", [this] { LanguageButtonClick(); }, true);
-    Wire(
-        "centerButton", [this] { CenterButtonClick(); }, true);
-    Wire(
-        "whatsappShareButton", [] {}, false);
-    Wire(
-        "whatsappShareIconButton", [] {}, false);
-    for (const char* name : {"whatsappShareNextButton", "whatsappShareCancelButton",
-                             "rateLaterButton", "rateTamamButton", "rateLater2Button"})
-        Wire(
-            name, [this] { LoadGamePage(-1); }, false);
-    Wire(
-        "watchVideoCloseButton", [this] { HandleBackPress(); }, false);
-    Wire(
-        "rateStartButton", [this] { RateStartButtonClick(); }, false);
-    Wire(
-        "rateBegendimButton", [this] { RateBegendimButtonClick(); }, false);
-    Wire(
-        "rateGelistirilebilirButton", [this] { RateBegendimButtonClick(); }, false);
-    Wire(
-        "rateBegenmedimButton", [this] { RateBegenmedimButtonClick(); }, false);
-    Wire(
-        "oylaButton", [this] { OylaButtonClick(); }, false);
-    Wire(
-        "tutorialOkButton", [this] { TutorialOkButtonClick(); }, false);
-    Wire(
-        "retentionCollectButton", [this] { RetentionCollectButtonClick(); }, false);
-    Wire(
-        "dailyPuzzlePlayButton", [this] { DailyPlayButtonClick(); }, false);
-    Wire(
-        "dailyLevelPlayButton", [this] { StartButtonClick(); }, false);
-    Wire(
-        "dailyCollectCoinButton", [this] { DailyCollectCoinButtonClick(); }, false);
-    Wire(
-        "dailyCollectStarButton", [this] { DailyCollectStarButtonClick(); }, false);
-}
-
-AudioChannel& GamePage::audio(int channel) {
-    return engine.audio.Channel(channel);
-}
-
-void GamePage::PlayEffect(const std::string& soundKey) {
-    if (user_sound == 1)
-        audio(1).PlayOneShot(scene.Sound(soundKey));
-}
-
-int GamePage::AdmobHeight() const {
-    auto it = scene.values.find("admob_yukseklik");
-    return it == scene.values.end() ? 0 : static_cast<int>(it->second);
-}
-
-bool GamePage::IsShown(const View* view) const {
-    return view && view->ActiveSelf();
-}
-
-void GamePage::Show(View* view, bool shown) {
-    if (view)
-        view->SetActive(shown);
-}
-
-LetterClass* GamePage::TileInCell(int cell) {
-    if (cell < 0 || cell >= static_cast<int>(holdrealid.size()) || holdrealid[cell] < 0)
-        return nullptr;
-    return LetterButton[holdrealid[cell]].get();
-}
-
-LetterClass* GamePage::TileOfView(const View* view) {
-    for (auto& tile : LetterButton)
-        if (tile->view == view)
-            return tile.get();
-    return nullptr;
+    const Entry table[] = {
+        // The pages and the header
+        {"startButton", [this] { StartButtonClick(); }, true},
+        {"backButton", [this] { BackButtonClick(); }, true},
+        // Hints and the word bucket
+        {"shuffleButton", [this] { hints.ShuffleButtonClick(); }, false},
+        {"searchLetterButton", [this] { hints.SearchLetterButtonClick(); }, false},
+        {"hintBucketButton", [this] { hints.HintBucketButtonClick(); }, true},
+        {"kovaCloseButton", [this] { hints.CloseKova(); }, true},
+        {"kovaBucketButton", [this] { hints.CloseKova(); }, true},
+        // Level completion
+        {"completeNextButton", [this] { completion.completeNextButtonClick(); }, true},
+        {"completeRestartButton", [this] { completion.completeRestartButtonClick(); }, true},
+        {"completeHomeButton", [this] { completion.completeHomeButtonClick(); }, true},
+        // Level map and daily calendar
+        {"levelsButton", [this] { mapCalendar.LevelsButtonClick(); }, true},
+        {"centerButton", [this] { mapCalendar.CenterButtonClick(); }, true},
+        {"dailyPuzzleButton", [this] { mapCalendar.DailyPuzzleButtonClick(); }, true},
+        {"dailyPuzzlePlayButton", [this] { mapCalendar.DailyPlayButtonClick(); }, false},
+        {"dailyLevelPlayButton", [this] { StartButtonClick(); }, false},
+        {"dailyCollectCoinButton", [this] { mapCalendar.DailyCollectCoinButtonClick(); }, false},
+        {"dailyCollectStarButton", [this] { mapCalendar.DailyCollectStarButtonClick(); }, false},
+        // Tutorial, settings and language
+        {"settingsButton", [this] { tutorialSettings.SettingsButtonClick(); }, true},
+        {"musicButton", [this] { tutorialSettings.MusicButtonClick(); }, false},
+        {"soundButton", [this] { tutorialSettings.SoundButtonClick(); }, false},
+        {"notificationButton", [this] { tutorialSettings.NotificationButtonClick(); }, false},
+        {"closeSetButton", [this] { tutorialSettings.CloseSettings(); }, true},
+        {"closeLangButton", [this] { tutorialSettings.CloseLanguage(); }, true},
+        {"languageButton", [this] { tutorialSettings.LanguageButtonClick(); }, true},
+        {"tutorialOkButton", [this] { tutorialSettings.TutorialOkButtonClick(); }, false},
+        // Bonus rewards, the shop and the videos
+        {"shopButton", [this] { rewards.ShopButtonClick(); }, true},
+        {"giftCollectButton", [this] { rewards.GiftCollectButtonClick(); }, true},
+        {"gift1Button", [this] { rewards.GiftSelected(1); }, false},
+        {"gift2Button", [this] { rewards.GiftSelected(2); }, false},
+        {"gift3Button", [this] { rewards.GiftSelected(3); }, false},
+        {"watchVideoButton", [this] { rewards.WatchVideo(1); }, false},
+        {"shopPagewatchVideoButton", [this] { rewards.WatchVideo(2); }, false},
+        {"gamePageWatchVideoButton", [this] { rewards.WatchVideo(3); }, false},
+        {"watchVideoCloseButton", [this] { HandleBackPress(); }, false},
+        {"whatsappShareButton", [] {}, false},
+        {"whatsappShareIconButton", [] {}, false},
+        {"whatsappShareNextButton", [this] { LoadGamePage(-1); }, false},
+        {"whatsappShareCancelButton", [this] { LoadGamePage(-1); }, false},
+        {"rateLaterButton", [this] { LoadGamePage(-1); }, false},
+        {"rateTamamButton", [this] { LoadGamePage(-1); }, false},
+        {"rateLater2Button", [this] { LoadGamePage(-1); }, false},
+        {"rateStartButton", [this] { rewards.RateStartButtonClick(); }, false},
+        {"rateBegendimButton", [this] { rewards.RateBegendimButtonClick(); }, false},
+        {"rateGelistirilebilirButton", [this] { rewards.RateBegendimButtonClick(); }, false},
+        {"rateBegenmedimButton", [this] { rewards.RateBegenmedimButtonClick(); }, false},
+        {"oylaButton", [this] { rewards.OylaButtonClick(); }, false},
+        {"retentionCollectButton", [this] { rewards.RetentionCollectButtonClick(); }, false},
+    };
+    for (const Entry& entry : table)
+        Wire(binder, entry.button, entry.action, entry.adFirst);
+    const std::vector<View*>& languageButtons = tutorialSettings.languageButtons;
+    for (int i = 0; i < static_cast<int>(languageButtons.size()); ++i)
+        if (languageButtons[i]->button)
+            languageButtons[i]->button->AddListener(
+                [this, i] { tutorialSettings.LangSelectButtonClick(i); });
 }

@@ -7,28 +7,21 @@
 #include "screens/Captions.h"
 #include "screens/GamePage.h"
 
-namespace {
-
-bool HasDailyPuzzles(const std::string& language) {
-    return language == "tr" || language == "ru" || language == "es";
-}
-
-} // namespace
-
 void GamePage::Start() {
-    TextResources resources(context.resources);
-    if (auto words = WordList(resources).LoadWordList(user_language))
-        WordListForSelectedLanguage = std::move(*words);
+    TextResources resources(context.host.resources);
+    const std::string& language = context.user_language;
+    if (auto words = WordList(resources).LoadWordList(language))
+        context.WordListForSelectedLanguage = std::move(*words);
     else
-        DebugLog("Start: no dictionary for language \"" + user_language + "\"");
-    if (auto levels = GetLogo(resources).LoadLogoList(user_language))
-        LogoListForSelectedLanguage = std::move(*levels);
-    if (HasDailyPuzzles(user_language)) {
+        DebugLog("Start: no dictionary for language \"" + language + "\"");
+    if (auto levels = GetLogo(resources).LoadLogoList(language))
+        context.LogoListForSelectedLanguage = std::move(*levels);
+    if (HasDailyPuzzles(language)) {
         // The daily puzzles are an extra: without a usable list the main game still runs, and
         // the calendar finds no puzzle for today.
         try {
-            if (auto daily = GetLogo(resources).LoadDailyPuzzleList(user_language))
-                DailyPuzzleListForSelectedLanguage = std::move(*daily);
+            if (auto daily = GetLogo(resources).LoadDailyPuzzleList(language))
+                context.DailyPuzzleListForSelectedLanguage = std::move(*daily);
         } catch (const ResourceError& error) {
             DebugLog(std::string("daily puzzles unavailable: ") + error.what());
         }
@@ -39,118 +32,96 @@ void GamePage::Start() {
 }
 
 void GamePage::Update() {
-    if ((!IsShown(tutorialPanel) || userlevelno == 1) && !IsShown(settingsPanel) &&
-        !IsShown(shopPagePanel))
-        ControlTouchInput();
+    for (const auto& hook : frameHooks)
+        hook();
 
-    double now = engine.GameTime();
-    elapsedTime = now - startTime;
-    if (elapsedTime > 30 && stateback == 1) {
-        startTime = now;
-        View* nudged = hintsira ? searchLetterButton : shuffleButton;
-        Tweens::ShakePosition(engine.tweens, *nudged, 1.0f, {{30, 0}, 15, 0, true});
-        hintsira = !hintsira;
-    }
-
-    if (movebitti == 1) {
-        movebitti = 0;
-        tutorialWordButtonid.clear();
-        startTime = now;
-        if (!kalanKelimeler.empty()) {
-            CheckEmptyColumn();
-            CheckAtLeastOneWord();
-            StartLevelRoutine(SaveLevel(), "SaveLevel");
-        } else {
-            LevelEnd();
-        }
-    }
-
-    if (engine.input.backPressed) {
-        if (stateback == 0 && !IsShown(settingsPanel) && !IsShown(shopPagePanel) &&
-            !IsShown(levelsPanel))
-            context.device.Quit();
+    if (context.engine.input.backPressed) {
+        bool panelOpen = false;
+        for (const ScreenController* controller : controllers)
+            panelOpen = panelOpen || controller->HasOpenPanel();
+        if (stateback == 0 && !panelOpen)
+            context.host.device.Quit();
         HandleBackPress();
     }
 }
 
-std::string GamePage::LevelTitle() const {
-    return lclz.getString("level", user_language) + " " +
-           std::to_string(db->getUserLevel(user_language));
-}
-
 void GamePage::HandleBackPress() {
-    if (IsShown(settingsPanel) || IsShown(shopPagePanel) || IsShown(homePagePanel) ||
-        IsShown(dailyPuzzlePanel)) {
-        if (IsShown(dailyPuzzlePanel)) {
-            Show(dailyPuzzlePanel, false);
-            Show(shopButton, true);
-            LoadHomePage();
+    for (ScreenController* controller : controllers)
+        if (controller->HandleBack())
             return;
-        }
-        if (IsShown(levelsPanel))
-            Show(levelsPanel, false);
-        Show(settingsPanel, false);
-        Show(shopPagePanel, false);
-        Show(languagePanel, false);
-        Show(levelsPanel, false);
-        Show(shopCoinPanel, true);
-        Show(levelText, true);
-        Show(shopButton, true);
-        Show(settingsButton, true);
-        shopButton->button->enabled = true;
-        if (stateback == 1) {
-            if (loadlevel == -2) {
-                LocalDate today = Today();
-                levelText->text->text = GetMonthName(today.month) + " " + std::to_string(today.day);
-            } else {
-                levelText->text->text = LevelTitle();
-            }
-            Show(backButton, !IsShown(successPanel));
-        } else {
-            Show(backButton, false);
-            Show(levelsButton, true);
-            levelText->text->text = LevelTitle();
-        }
+    if (IsShown(homePagePanel)) {
+        RestoreHeader();
         return;
     }
-    if (!IsShown(backButton))
+    if (!IsShown(header.backButton))
         return;
-    DestroyTiles();
+    boardPlay.DestroyTiles();
     LoadHomePage();
 }
 
+void GamePage::RestoreHeader() {
+    Show(header.shopCoinPanel, true);
+    Show(header.levelText, true);
+    Show(header.shopButton, true);
+    Show(header.settingsButton, true);
+    header.shopButton->button->enabled = true;
+    if (stateback == 1) {
+        if (boardPlay.LoadMode() == -2) {
+            LocalDate today = context.Today();
+            header.SetTitle(context.GetMonthName(today.month) + " " + std::to_string(today.day));
+        } else {
+            header.SetTitle(header.LevelTitle());
+        }
+        Show(header.backButton, !completion.DialogShown());
+    } else {
+        Show(header.backButton, false);
+        Show(header.levelsButton, true);
+        header.SetTitle(header.LevelTitle());
+    }
+}
+
 void GamePage::BackButtonClick() {
-    PlayEffect("buttonSound");
+    context.PlayEffect("buttonSound");
     HandleBackPress();
 }
 
 void GamePage::StartButtonClick() {
     startButton->button->enabled = false;
-    PlayEffect("buttonSound");
+    context.PlayEffect("buttonSound");
     LoadGamePage(-1);
+}
+
+void GamePage::LoadGamePage(int levelno) {
+    stateback = 1;
+    for (ScreenController* controller : controllers)
+        controller->OnLevelOpening();
+    for (View* view : {homePagePanel, header.backButton, header.settingsButton, header.levelsButton,
+                       header.shopButton})
+        Show(view, false);
+    header.shopButton->button->enabled = true;
+    Show(gamePagePanel, true);
+    Show(header.shopCoinPanel, true);
+    boardPlay.LoadGamePage(levelno);
 }
 
 void GamePage::LoadHomePage() {
     stateback = 0;
-    backgroundImage->image->sprite = "homepageBackground";
+    header.SetBackground("homepageBackground");
     Show(homePagePanel, true);
     Show(gamePagePanel, false);
-    Show(shopPagePanel, false);
-    Show(backButton, false);
-    Show(dailyPuzzlePanel, false);
-    Show(settingsButton, true);
-    Show(levelsButton, true);
-    Show(shopCoinPanel, true);
+    Show(header.backButton, false);
+    Show(header.settingsButton, true);
+    Show(header.levelsButton, true);
+    Show(header.shopCoinPanel, true);
     startButton->button->enabled = true;
-    dailyPuzzleButton->button->enabled = true;
-    shopButton->button->enabled = true;
-    levelText->text->text = LevelTitle();
-    HideTutorial();
-    if (user_music == 1) {
-        audio(5).Stop();
-        audio(0).Play();
+    header.shopButton->button->enabled = true;
+    header.SetTitle(header.LevelTitle());
+    for (ScreenController* controller : controllers)
+        controller->OnHomePage();
+    if (context.user_music == 1) {
+        context.audio(5).Stop();
+        context.audio(0).Play();
     }
-    Show(dailyPuzzleButton, HasDailyPuzzles(user_language) && db->getUserLevel(user_language) >= 7);
 }
 
 void GamePage::SetNamedCaption(const char* viewName, const std::string& text) {
@@ -163,10 +134,11 @@ void GamePage::SetNamedCaption(const char* viewName, const std::string& text) {
 }
 
 void GamePage::SetTexts() {
+    const std::vector<View*>& languageButtons = tutorialSettings.languageButtons;
     for (std::size_t i = 0; i < languageButtons.size() && i < LANGUAGE_NAME_KEYS.size(); ++i)
-        SetCaption(languageButtons[i], lclz.getString(LANGUAGE_NAME_KEYS[i], user_language));
-    levelText->text->text = LevelTitle();
-    coinText->text->text = std::to_string(db->getUserCoin(user_language));
+        SetCaption(languageButtons[i], context.Text(LANGUAGE_NAME_KEYS[i]));
+    header.SetTitle(header.LevelTitle());
+    header.ShowStoredCoins();
     struct Entry {
         const char* view;
         const char* key;
@@ -219,9 +191,8 @@ void GamePage::SetTexts() {
         {"dailyCollectStarButton", "collect"},
     };
     for (const Entry& entry : ENTRIES)
-        SetNamedCaption(entry.view, lclz.getString(entry.key, user_language));
-    std::string reward =
-        lclz.getString("ratecoin", user_language) + " " + lclz.getString("coins", user_language);
+        SetNamedCaption(entry.view, context.Text(entry.key));
+    std::string reward = context.Text("ratecoin") + " " + context.Text("coins");
     SetNamedCaption("retentionWhatText", reward);
     SetNamedCaption("rateCoinText", reward);
 }

@@ -22,15 +22,15 @@ std::unique_ptr<GameHarness> Game(int level, std::function<void(GamePage&)> befo
     auto game = std::make_unique<GameHarness>(levels, RunsOfRows());
     game->OpenGame();
     for (int i = 1; i < level; ++i)
-        game->Page().db->updateUserLevel("en");
+        game->Page().Context().db->updateUserLevel("en");
     if (before)
         before(game->Page());
     game->StartLevel();
     return game;
 }
 
-std::string Sprite(const GamePage& page, int cell) {
-    return page.LetterButton[page.holdrealid[cell]]->LetterNormal->image->sprite;
+std::string Sprite(GamePage& page, int cell) {
+    return page.Play().Tiles()[page.Play().Model().holdrealid[cell]]->LetterNormal->image->sprite;
 }
 
 // Swipes the run of `length` letters of bucket row `row` that starts at `start`.
@@ -42,66 +42,66 @@ void SwipeRun(GameHarness& game, int row, int start, int length, double settle =
 
 TEST(LetterSearch, RevealsAReversedWordFromItsFirstLetterAndChargesPerLetter) {
     auto game = Game(5, [](GamePage& page) {
-        page.db->updateUserFreeSearch(-2, "en");
-        page.db->updateUserCoin(100, "en");
+        page.Context().db->updateUserFreeSearch(-2, "en");
+        page.Context().db->updateUserCoin(100, "en");
     });
     GamePage& page = game->Page();
-    EXPECT_TRUE(page.searchLetterFreePanel->ActiveSelf());
+    EXPECT_TRUE(page.HintButtons().searchLetterFreePanel->ActiveSelf());
 
-    game->Tap(*page.searchLetterButton); // the last free search
+    game->Tap(*page.HintButtons().searchLetterButton); // the last free search
     EXPECT_EQ(Sprite(page, 2), "orangeImage") << "TAR lies reversed: T is the rightmost tile";
     EXPECT_EQ(Sprite(page, 1), "blueImage");
-    EXPECT_EQ(page.freesearchcount, 0);
-    EXPECT_FALSE(page.searchLetterFreePanel->ActiveSelf());
-    EXPECT_TRUE(page.searchLetterCoinText->ActiveSelf());
-    EXPECT_EQ(page.db->getUserCoin("en"), 200);
+    EXPECT_EQ(page.HintButtons().FreeSearches(), 0);
+    EXPECT_FALSE(page.HintButtons().searchLetterFreePanel->ActiveSelf());
+    EXPECT_TRUE(page.HintButtons().searchLetterCoinText->ActiveSelf());
+    EXPECT_EQ(page.Context().db->getUserCoin("en"), 200);
 
-    game->Tap(*page.searchLetterButton);
-    game->Tap(*page.searchLetterButton);
+    game->Tap(*page.HintButtons().searchLetterButton);
+    game->Tap(*page.HintButtons().searchLetterButton);
     EXPECT_EQ(Sprite(page, 0), "orangeImage");
-    EXPECT_EQ(page.db->getUserCoin("en"), 200 - 2 * 60) << "two letters paid with coins";
-    EXPECT_EQ(page.coinText->text->text, "80");
-    int coins = page.db->getUserCoin("en");
-    game->Tap(*page.searchLetterButton);
-    EXPECT_EQ(page.db->getUserCoin("en"), coins) << "a revealed word costs nothing more";
+    EXPECT_EQ(page.Context().db->getUserCoin("en"), 200 - 2 * 60) << "two letters paid with coins";
+    EXPECT_EQ(page.Header().coinText->text->text, "80");
+    int coins = page.Context().db->getUserCoin("en");
+    game->Tap(*page.HintButtons().searchLetterButton);
+    EXPECT_EQ(page.Context().db->getUserCoin("en"), coins) << "a revealed word costs nothing more";
 
-    std::vector<int> marked = page.buldumkelimebuttonid;
+    std::vector<int> marked = page.HintButtons().LocatedTiles();
     game->Swipe(3, 5); // SUN, not the located word
     for (int tile : marked)
-        EXPECT_EQ(page.LetterButton[tile]->LetterNormal->image->sprite, "blueImage");
-    EXPECT_TRUE(page.buldumkelimebuttonid.empty());
+        EXPECT_EQ(page.Play().Tiles()[tile]->LetterNormal->image->sprite, "blueImage");
+    EXPECT_TRUE(page.HintButtons().LocatedTiles().empty());
 }
 
 TEST(LetterSearch, WithoutCoinsItWarnsAndCallsTheShop) {
     auto game = Game(5, [](GamePage& page) {
-        page.db->updateUserFreeSearch(-3, "en");
-        page.db->updateUserCoin(-50, "en");
+        page.Context().db->updateUserFreeSearch(-3, "en");
+        page.Context().db->updateUserCoin(-50, "en");
     });
     GamePage& page = game->Page();
-    game->Tap(*page.searchLetterButton);
-    EXPECT_EQ(page.warningText->text->text, "Insufficient coins!");
-    EXPECT_TRUE(page.buldumkelimebuttonid.empty());
-    EXPECT_EQ(page.db->getUserCoin("en"), 50);
+    game->Tap(*page.HintButtons().searchLetterButton);
+    EXPECT_EQ(page.Header().warningText->text->text, "Insufficient coins!");
+    EXPECT_TRUE(page.HintButtons().LocatedTiles().empty());
+    EXPECT_EQ(page.Context().db->getUserCoin("en"), 50);
 }
 
 TEST(WordBucket, TheTwentiethWordShakesThenPaysAndEmptiesTheBucket) {
-    auto game = Game(4, [](GamePage& page) { page.db->updateUserBucket("en", 19); });
+    auto game = Game(4, [](GamePage& page) { page.Context().db->updateUserBucket("en", 19); });
     GamePage& page = game->Page();
-    EXPECT_EQ(page.hintBucketText->text->text, "19");
+    EXPECT_EQ(page.HintButtons().hintBucketText->text->text, "19");
     SwipeRun(*game, 0, 0, 2, 0);
-    EXPECT_EQ(page.hintBucketText->text->text, "20");
+    EXPECT_EQ(page.HintButtons().hintBucketText->text->text, "20");
     game->RunSeconds(1.9);
-    EXPECT_EQ(page.db->getUserCoin("en"), 100) << "paid when the 2 s shake ends";
+    EXPECT_EQ(page.Context().db->getUserCoin("en"), 100) << "paid when the 2 s shake ends";
     game->RunSeconds(0.2);
-    EXPECT_EQ(page.db->getUserCoin("en"), 120);
-    EXPECT_EQ(page.hintBucketText->text->text, "0");
-    EXPECT_EQ(page.db->getUserBucket("en"), 0);
+    EXPECT_EQ(page.Context().db->getUserCoin("en"), 120);
+    EXPECT_EQ(page.HintButtons().hintBucketText->text->text, "0");
+    EXPECT_EQ(page.Context().db->getUserBucket("en"), 0);
     game->RunSeconds(1.3);
-    EXPECT_EQ(page.coinText->text->text, "120");
+    EXPECT_EQ(page.Header().coinText->text->text, "120");
 }
 
 TEST(WordBucket, TwoPayoutsInALevelLeaveOnlyTheLaterWordsForTheStore) {
-    auto game = Game(4, [](GamePage& page) { page.db->updateUserBucket("en", 19); });
+    auto game = Game(4, [](GamePage& page) { page.Context().db->updateUserBucket("en", 19); });
     GamePage& page = game->Page();
     std::vector<std::string> runs = RunsOfRows();
     // 1 word fills the bucket, 20 more fill it again, 2 are left over.
@@ -110,39 +110,39 @@ TEST(WordBucket, TwoPayoutsInALevelLeaveOnlyTheLaterWordsForTheStore) {
         for (int start = 0; start < 5 && swiped < 23; ++start)
             for (int length = 2; start + length <= 5 && swiped < 23; ++length, ++swiped)
                 SwipeRun(*game, row, start, length, swiped == 0 || swiped == 20 ? 2.5 : 0.9);
-    EXPECT_EQ(page.bulunan_kelimelerList.size(), 23u);
-    EXPECT_EQ(page.hintBucketText->text->text, "2");
-    EXPECT_EQ(page.db->getUserCoin("en"), 140);
+    EXPECT_EQ(page.Play().Model().bulunan_kelimelerList.size(), 23u);
+    EXPECT_EQ(page.HintButtons().hintBucketText->text->text, "2");
+    EXPECT_EQ(page.Context().db->getUserCoin("en"), 140);
 
-    game->Tap(*page.hintBucketButton);
-    EXPECT_TRUE(page.kovaPanel->ActiveSelf());
-    EXPECT_EQ(page.kovaWordText->text->text, "2/20 Word");
-    EXPECT_EQ(page.wordColumn1Panel->Children().size(), 7u);
-    EXPECT_EQ(page.wordColumn2Panel->Children().size(), 7u);
-    EXPECT_EQ(page.wordColumn3Panel->Children().size(), 9u);
-    EXPECT_FALSE(page.backButton->button->enabled);
-    page.CloseKova();
+    game->Tap(*page.HintButtons().hintBucketButton);
+    EXPECT_TRUE(page.HintButtons().kovaPanel->ActiveSelf());
+    EXPECT_EQ(page.HintButtons().kovaWordText->text->text, "2/20 Word");
+    EXPECT_EQ(page.HintButtons().wordColumn1Panel->Children().size(), 7u);
+    EXPECT_EQ(page.HintButtons().wordColumn2Panel->Children().size(), 7u);
+    EXPECT_EQ(page.HintButtons().wordColumn3Panel->Children().size(), 9u);
+    EXPECT_FALSE(page.Header().backButton->button->enabled);
+    page.HintButtons().CloseKova();
     game->RunFrames(1);
-    EXPECT_TRUE(page.wordColumn1Panel->Children().empty());
-    EXPECT_TRUE(page.backButton->button->enabled);
+    EXPECT_TRUE(page.HintButtons().wordColumn1Panel->Children().empty());
+    EXPECT_TRUE(page.Header().backButton->button->enabled);
 
     game->Swipe(15, 17); // XYZ ends the level
     game->RunSeconds(1);
-    EXPECT_EQ(page.db->getUserBucket("en"), 2);
+    EXPECT_EQ(page.Context().db->getUserBucket("en"), 2);
 }
 
 TEST(WordBucket, AFullStoredBucketPaysAtLevelStart) {
-    auto game = Game(4, [](GamePage& page) { page.db->updateUserBucket("en", 45); });
+    auto game = Game(4, [](GamePage& page) { page.Context().db->updateUserBucket("en", 45); });
     GamePage& page = game->Page();
-    EXPECT_EQ(page.db->getUserCoin("en"), 140);
-    EXPECT_EQ(page.db->getUserBucket("en"), 5);
-    EXPECT_EQ(page.hintBucketText->text->text, "5");
-    EXPECT_FLOAT_EQ(page.hintBucketCircularImage->image->fillAmount, 0.25f);
+    EXPECT_EQ(page.Context().db->getUserCoin("en"), 140);
+    EXPECT_EQ(page.Context().db->getUserBucket("en"), 5);
+    EXPECT_EQ(page.HintButtons().hintBucketText->text->text, "5");
+    EXPECT_FLOAT_EQ(page.HintButtons().hintBucketCircularImage->image->fillAmount, 0.25f);
 }
 
 TEST(WordBucket, TheBucketOpensFromLevelFour) {
     auto game = Game(3);
     GamePage& page = game->Page();
-    game->Tap(*page.hintBucketButton);
-    EXPECT_FALSE(page.kovaPanel->ActiveSelf());
+    game->Tap(*page.HintButtons().hintBucketButton);
+    EXPECT_FALSE(page.HintButtons().kovaPanel->ActiveSelf());
 }

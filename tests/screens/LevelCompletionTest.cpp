@@ -1,4 +1,4 @@
-#include "board/CollectCoins.h"
+#include "screens/coins/CollectCoins.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ std::unique_ptr<GameHarness> StoredLevel(int level) {
     auto game = std::make_unique<GameHarness>(OneWordLevels(), std::vector<std::string>{"CAT"});
     game->OpenGame();
     for (int i = 1; i < level; ++i)
-        game->Page().db->updateUserLevel("en");
+        game->Page().Context().db->updateUserLevel("en");
     return game;
 }
 
@@ -42,14 +42,14 @@ TEST(LevelCompletion, MilestonesPayOnceAndDelayTheNextButton) {
         auto game = StoredLevel(c.level);
         GamePage& page = game->Page();
         Finish(*game);
-        EXPECT_EQ(page.db->getUserLevel("en"), c.level + 1);
+        EXPECT_EQ(page.Context().db->getUserLevel("en"), c.level + 1);
         game->RunSeconds(c.nextButtonAt - 0.15);
-        EXPECT_LT(page.completeNextButton->scale.x, 0.5f) << "level " << c.level;
+        EXPECT_LT(page.Completion().completeNextButton->scale.x, 0.5f) << "level " << c.level;
         game->RunSeconds(0.4);
-        EXPECT_FLOAT_EQ(page.completeNextButton->scale.x, 1) << "level " << c.level;
+        EXPECT_FLOAT_EQ(page.Completion().completeNextButton->scale.x, 1) << "level " << c.level;
         game->RunSeconds(2);
-        EXPECT_EQ(page.db->getUserCoin("en"), 100 + c.paid) << "level " << c.level;
-        EXPECT_EQ(page.coinText->text->text, std::to_string(100 + c.paid));
+        EXPECT_EQ(page.Context().db->getUserCoin("en"), 100 + c.paid) << "level " << c.level;
+        EXPECT_EQ(page.Header().coinText->text->text, std::to_string(100 + c.paid));
     }
 }
 
@@ -58,13 +58,13 @@ TEST(LevelCompletion, TheProgressBarCountsTowardsTheNextMilestone) {
     GamePage& page = game->Page();
     Finish(*game);
     game->RunSeconds(0.7);
-    EXPECT_EQ(page.successProgressWordText->text->text, "0 / 10");
-    EXPECT_NEAR(page.successProgressIcImage->image->fillAmount, 0, 0.02f);
-    EXPECT_EQ(page.successProgressCoinAmountText->text->text, "+75");
-    EXPECT_EQ(page.subjectSuccessText->text->text, "Pets");
+    EXPECT_EQ(page.Completion().successProgressWordText->text->text, "0 / 10");
+    EXPECT_NEAR(page.Completion().successProgressIcImage->image->fillAmount, 0, 0.02f);
+    EXPECT_EQ(page.Completion().successProgressCoinAmountText->text->text, "+75");
+    EXPECT_EQ(page.Completion().subjectSuccessText->text->text, "Pets");
     game->RunSeconds(1.6);
-    EXPECT_EQ(page.successProgressWordText->text->text, "1 / 10");
-    EXPECT_FLOAT_EQ(page.successProgressIcImage->image->fillAmount, 0.1f);
+    EXPECT_EQ(page.Completion().successProgressWordText->text->text, "1 / 10");
+    EXPECT_FLOAT_EQ(page.Completion().successProgressIcImage->image->fillAmount, 0.1f);
 }
 
 TEST(LevelCompletion, AReplayShowsTheDialogButPaysNothing) {
@@ -72,11 +72,11 @@ TEST(LevelCompletion, AReplayShowsTheDialogButPaysNothing) {
     GamePage& page = game->Page();
     Finish(*game, 3);
     game->RunSeconds(7);
-    EXPECT_TRUE(page.successPanel->ActiveSelf());
-    EXPECT_EQ(page.successProgressWordText->text->text, "5 / 5");
-    EXPECT_FALSE(page.completeCoinPanel->ActiveSelf());
-    EXPECT_EQ(page.db->getUserCoin("en"), 100);
-    EXPECT_EQ(page.db->getUserLevel("en"), 6);
+    EXPECT_TRUE(page.Completion().successPanel->ActiveSelf());
+    EXPECT_EQ(page.Completion().successProgressWordText->text->text, "5 / 5");
+    EXPECT_FALSE(page.Completion().completeCoinPanel->ActiveSelf());
+    EXPECT_EQ(page.Context().db->getUserCoin("en"), 100);
+    EXPECT_EQ(page.Context().db->getUserLevel("en"), 6);
 }
 
 TEST(LevelCompletion, SomeLevelsOfferAVideoBehindAnInvisibleNextButton) {
@@ -86,14 +86,15 @@ TEST(LevelCompletion, SomeLevelsOfferAVideoBehindAnInvisibleNextButton) {
         Finish(*game);
         game->RunSeconds(3);
         bool offered = level != 23;
-        EXPECT_EQ(page.watchVideoPanel->ActiveSelf(), offered) << "level " << level;
+        EXPECT_EQ(page.Completion().watchVideoPanel->ActiveSelf(), offered) << "level " << level;
         if (offered) {
-            EXPECT_GE(page.coinwillearn, 20);
-            EXPECT_LE(page.coinwillearn, 35);
-            EXPECT_EQ(page.watchVideoCoinText->text->text, "+" + std::to_string(page.coinwillearn));
-            EXPECT_FLOAT_EQ(page.completeNextButton->image->colour.a, 0);
-            Vec2 at = page.completeNextButton->WorldPosition();
-            Vec2 anchor = page.anchorNextButtonPanel->WorldPosition();
+            EXPECT_GE(page.Rewards().CoinWillEarn(), 20);
+            EXPECT_LE(page.Rewards().CoinWillEarn(), 35);
+            EXPECT_EQ(page.Completion().watchVideoCoinText->text->text,
+                      "+" + std::to_string(page.Rewards().CoinWillEarn()));
+            EXPECT_FLOAT_EQ(page.Completion().completeNextButton->image->colour.a, 0);
+            Vec2 at = page.Completion().completeNextButton->WorldPosition();
+            Vec2 anchor = page.Completion().anchorNextButtonPanel->WorldPosition();
             EXPECT_NEAR(at.x, anchor.x, 0.5f);
             EXPECT_NEAR(at.y, anchor.y, 0.5f);
         }
@@ -103,34 +104,37 @@ TEST(LevelCompletion, SomeLevelsOfferAVideoBehindAnInvisibleNextButton) {
 TEST(LevelCompletion, TheLastLevelShowsTheTrophyAndRestartKeepsTheCoins) {
     auto game = StoredLevel(30);
     GamePage& page = game->Page();
-    page.db->updateUserCoin(55, "en");
+    page.Context().db->updateUserCoin(55, "en");
     Finish(*game);
     game->RunSeconds(1.5);
-    EXPECT_TRUE(page.successSonPanel->ActiveSelf());
-    EXPECT_TRUE(page.successSonKupaImage->ActiveSelf());
-    EXPECT_EQ(page.successSonInfoText->text->text, page.lclz.getString("sonboluminfo", "en"));
-    EXPECT_FALSE(page.completeNextButton->ActiveSelf());
-    game->Tap(*page.completeRestartButton);
-    EXPECT_EQ(page.db->getUserLevel("en"), 1);
-    EXPECT_EQ(page.db->getUserCoin("en"), 155);
-    EXPECT_EQ(page.db->getUserFreeSearch("en"), 5);
+    EXPECT_TRUE(page.Completion().successSonPanel->ActiveSelf());
+    EXPECT_TRUE(page.Completion().successSonKupaImage->ActiveSelf());
+    EXPECT_EQ(page.Completion().successSonInfoText->text->text,
+              page.Context().lclz.getString("sonboluminfo", "en"));
+    EXPECT_FALSE(page.Completion().completeNextButton->ActiveSelf());
+    game->Tap(*page.Completion().completeRestartButton);
+    EXPECT_EQ(page.Context().db->getUserLevel("en"), 1);
+    EXPECT_EQ(page.Context().db->getUserCoin("en"), 155);
+    EXPECT_EQ(page.Context().db->getUserFreeSearch("en"), 5);
     EXPECT_TRUE(page.homePagePanel->ActiveSelf());
 }
 
 TEST(CoinFlight, TheCounterShowsThePassedSumWhenTheLastCoinLands) {
     auto game = StoredLevel(1);
     GamePage& page = game->Page();
-    page.coinText->text->text = "100";
-    page.completeCoinPanel->SetActive(true);
-    CollectCoins(page, *page.completeCoinImage, *page.userCoinImage, *page.completeCoinPanel,
-                 *page.coinText, 10, 100, 0.5f, CollectCoins::CANVAS_SCALE_FACTOR);
-    std::size_t children = page.completeCoinPanel->Children().size();
-    page.db->updateUserCoin(500, "en"); // the balance moves on meanwhile
+    page.Header().coinText->text->text = "100";
+    page.Completion().completeCoinPanel->SetActive(true);
+    CollectCoins(page.Context(), *page.Completion().completeCoinImage, *page.Header().userCoinImage,
+                 *page.Completion().completeCoinPanel, *page.Header().coinText, 10, 100, 0.5f,
+                 CollectCoins::CANVAS_SCALE_FACTOR);
+    std::size_t children = page.Completion().completeCoinPanel->Children().size();
+    page.Context().db->updateUserCoin(500, "en"); // the balance moves on meanwhile
     game->RunSeconds(1.65);
-    EXPECT_EQ(page.coinText->text->text, "100");
+    EXPECT_EQ(page.Header().coinText->text->text, "100");
     game->RunSeconds(0.1);
-    EXPECT_EQ(page.coinText->text->text, "110") << "1.2 s after the delay";
+    EXPECT_EQ(page.Header().coinText->text->text, "110") << "1.2 s after the delay";
     game->RunSeconds(1);
-    EXPECT_FLOAT_EQ(page.coinText->scale.x, 1);
-    EXPECT_EQ(page.completeCoinPanel->Children().size(), children - 4) << "every copy landed";
+    EXPECT_FLOAT_EQ(page.Header().coinText->scale.x, 1);
+    EXPECT_EQ(page.Completion().completeCoinPanel->Children().size(), children - 4)
+        << "every copy landed";
 }

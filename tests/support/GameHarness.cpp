@@ -101,7 +101,7 @@ void GameHarness::OpenGame() {
 void GameHarness::WaitForBoard() {
     // The board drops 3 s after the level opens and lands within about 1.5 s.
     RunSeconds(5);
-    ASSERT_GT(Page().ilksefer, 0) << "the board was not built";
+    ASSERT_GT(Page().Play().BuildCount(), 0) << "the board was not built";
 }
 
 void GameHarness::StartLevel() {
@@ -114,9 +114,9 @@ GamePage& GameHarness::Page() const {
 }
 
 Vec2 GameHarness::CellScreen(int cell) const {
-    const GamePage& page = Page();
+    GamePage& page = Page();
     return engine->Space().WorldToScreen(
-        {page.letterstransformx.at(cell), page.letterstransformy.at(cell)});
+        {page.Play().CellsX().at(cell), page.Play().CellsY().at(cell)});
 }
 
 void GameHarness::Queue(PlatformEvent::Kind kind, Vec2 screen) {
@@ -170,5 +170,5 @@ std::vector<std::string> GameHarness::Effects() const {
 }
 
 std::string GameHarness::Board() const {
-    return Page().BoardText();
+    return Page().Play().BoardText();
 }

@@ -1,6 +1,7 @@
 #include "engine/HitTest.h"
 #include "engine/Tweens.h"
-#include "screens/GamePage.h"
+#include "screens/ControllerContext.h"
+#include "screens/boardplay/BoardPlay.h"
 
 #include <cmath>
 
@@ -10,18 +11,28 @@ constexpr const char* TILE_TAG = "LetterButtonTag";
 
 } // namespace
 
-void GamePage::ControlTouchInput() {
+void BoardPlay::HandleInput() {
+    if (!BlockedByPanel())
+        ControlTouchInput();
+}
+
+void BoardPlay::ControlTouchInput() {
+    Engine& engine = context.engine;
     const InputState& input = engine.input;
     View& root = engine.Root();
+    std::vector<int>& checkButtonid = board.checkButtonid;
+    std::vector<int>& holdrealid = board.holdrealid;
+    const int constcolumn = board.constcolumn;
+    const int constrow = board.constrow;
     auto locate = [&]() -> View* { return FindColliderAt(root, input.worldPosition); };
     auto release = [&] {
         IsSwipeTyping = false;
-        if (s_enteredWord.empty())
+        if (board.s_enteredWord.empty())
             return;
         if (LetterClass* head = TileInCell(checkButtonid.back()))
             Tweens::Scale(engine.tweens, *head->view, 1, 0.05f);
         JudgeWord();
-        s_enteredWord.clear();
+        board.s_enteredWord.clear();
         Show(wordFieldButton, false);
         wordFieldText->text->text.clear();
         checkButtonid.clear();
@@ -30,17 +41,17 @@ void GamePage::ControlTouchInput() {
     if (input.pointerDown) {
         View* hit = locate();
         if (hit && hit->tag == TILE_TAG && !IsSwipeTyping) {
-            PlayEffect("note_sound_1");
+            context.PlayEffect("note_sound_1");
             LetterClass* struck = TileOfView(hit);
-            int id = struck ? struck->Buttonid : -1;
-            if (id != -1 && holdrealid[id] != -1 && LetterButton[holdrealid[id]]->enabled) {
+            int id = struck ? struck->Entry().Buttonid : -1;
+            if (id != -1 && holdrealid[id] != -1 && LetterButton[holdrealid[id]]->Entry().enabled) {
                 LetterClass& tile = *LetterButton[holdrealid[id]];
                 previouslettersid = id;
                 tile.LetterButtonPressed();
-                wordFieldText->text->text = s_enteredWord;
+                wordFieldText->text->text = board.s_enteredWord;
                 Show(wordFieldButton, true);
                 IsSwipeTyping = true;
-                tile.enabled = false;
+                tile.Entry().enabled = false;
                 tile.SetTrigger("TouchEnter");
                 Tweens::Scale(engine.tweens, *tile.view, 1.2f, 0.05f);
                 checkButtonid.push_back(id);
@@ -87,10 +98,10 @@ void GamePage::ControlTouchInput() {
                 LetterClass* tile = TileInCell(checkButtonid[k]);
                 if (!tile)
                     continue;
-                tile->enabled = true;
+                tile->Entry().enabled = true;
                 tile->SetTrigger("ReleaseWrong");
                 tile->LetterButtonRemoved();
-                wordFieldText->text->text = s_enteredWord;
+                wordFieldText->text->text = board.s_enteredWord;
                 PlayNoteSound(static_cast<int>(checkButtonid.size()));
             }
             if (LetterClass* last = TileInCell(checkButtonid.back()))
@@ -117,31 +128,33 @@ void GamePage::ControlTouchInput() {
         release();
 }
 
-void GamePage::SelectLetters(int artismiktari, int selectedbuttoncount,
-                             std::array<int, 2> sinirlar) {
+void BoardPlay::SelectLetters(int artismiktari, int selectedbuttoncount,
+                              std::array<int, 2> sinirlar) {
+    Engine& engine = context.engine;
+    std::vector<int>& checkButtonid = board.checkButtonid;
     int a = checkButtonid[0] + artismiktari;
     bool stopped = false;
     for (int i = 0; i < selectedbuttoncount; ++i) {
         if (a < sinirlar[0] || a > sinirlar[1] || stopped)
             continue;
-        if (holdrealid[a] == -1) {
+        if (board.holdrealid[a] == -1) {
             stopped = true;
             a += artismiktari;
             continue;
         }
-        LetterClass& tile = *LetterButton[holdrealid[a]];
-        if (!tile.enabled) {
+        LetterClass& tile = *LetterButton[board.holdrealid[a]];
+        if (!tile.Entry().enabled) {
             a += artismiktari;
             continue;
         }
         tile.LetterButtonPressed();
-        wordFieldText->text->text = s_enteredWord;
+        wordFieldText->text->text = board.s_enteredWord;
         tile.SetTrigger("TouchEnter");
         LetterClass* previous = TileInCell(previouslettersid);
         if (previous)
             previous->SetTrigger("TouchLeave");
         previouslettersid = a;
-        tile.enabled = false;
+        tile.Entry().enabled = false;
         if (previous)
             Tweens::Scale(engine.tweens, *previous->view, 1, 0.05f);
         Tweens::Scale(engine.tweens, *tile.view, 1.2f, 0.05f);
@@ -151,8 +164,8 @@ void GamePage::SelectLetters(int artismiktari, int selectedbuttoncount,
     }
 }
 
-void GamePage::PlayNoteSound(int) {
-    int k = static_cast<int>(checkButtonid.size());
+void BoardPlay::PlayNoteSound(int) {
+    int k = static_cast<int>(board.checkButtonid.size());
     if (k >= 2 && k <= 12)
-        PlayEffect("note_sound_" + std::to_string(k));
+        context.PlayEffect("note_sound_" + std::to_string(k));
 }

@@ -1,11 +1,10 @@
-#include "board/LetterClass.h"
+#include "screens/boardplay/LetterClass.h"
 
-#include "content/Utf8.h"
 #include "engine/ParticleBurst.h"
 #include "engine/SceneError.h"
 #include "engine/Tweens.h"
 #include "engine/ViewBinder.h"
-#include "screens/GamePage.h"
+#include "screens/ControllerContext.h"
 
 namespace {
 
@@ -25,33 +24,30 @@ View* Part(View& tile, const char* name) {
 
 } // namespace
 
-LetterClass::LetterClass(View& tile, GamePage& page)
+LetterClass::LetterClass(View& tile, ControllerContext& context, BoardModel& board, int index)
     : view(&tile), LetterLabel(Part(tile, "LetterLabel")), LetterNormal(Part(tile, "LetterNormal")),
       LetterButton(Part(tile, "LetterButton")), correcteffect(Part(tile, "correcteffect")),
       patlamaDikey(Part(tile, "patlamaDikey")), patlamaYatay(Part(tile, "patlamaYatay")),
-      MainScript(&page), viewLife(tile.lifetime.Watch()) {
+      MainScript(&context), board(&board), index(index), viewLife(tile.lifetime.Watch()) {
     if (!LetterLabel->text || !LetterNormal->image)
         throw SceneError("the tile template's LetterLabel needs a text and LetterNormal an image");
 }
 
 const std::string& LetterClass::Letter() const {
-    return LetterLabel->text->text;
+    return Entry().letter;
 }
 
 void LetterClass::SetLetter(const std::string& letter) {
+    Entry().letter = letter;
     LetterLabel->text->text = letter;
 }
 
 void LetterClass::LetterButtonPressed() {
-    MainScript->s_enteredWord += MainScript->o_lettersToType[Buttonid];
+    board->AddLetterOf(Entry().Buttonid);
 }
 
 void LetterClass::LetterButtonRemoved() {
-    auto letters = utf8::Split(MainScript->s_enteredWord);
-    if (!letters || letters->empty())
-        return;
-    letters->pop_back();
-    MainScript->s_enteredWord = utf8::Join(*letters);
+    board->RemoveLastLetter();
 }
 
 void LetterClass::RightEffect(const std::string& state) {

@@ -1,33 +1,38 @@
 #pragma once
 
+#include "board/BoardModel.h"
+
 #include <memory>
 #include <string>
 
-class GamePage;
+class ControllerContext;
 class View;
 
-// One letter tile of the board: references to its parts, the cell it stands in, and its
-// selectable flag. The views live in the scene's tree under the board.
+// One letter tile of the board: references to its parts and to its entry in the board model
+// (the cell it stands in, its letter and its selectable flag). The views live in the scene's
+// tree under the board.
 class LetterClass {
 public:
-    // Binds the parts of a tile made from the "tile" template.
-    LetterClass(View& view, GamePage& page);
+    // Binds the parts of a tile made from the "tile" template to tile `index` of `board`.
+    LetterClass(View& view, ControllerContext& context, BoardModel& board, int index);
 
     View* view;         // the tile: collider, tag "LetterButtonTag", fade group
     View* LetterLabel;  // the letter
     View* LetterNormal; // the background image
     View* LetterButton; // the inner view with its own fade group
-    int Buttonid = 0;   // the cell it stands in; -1 once its word is found
     View* correcteffect;
     View* patlamaDikey;
     View* patlamaYatay;
-    GamePage* MainScript;
-    bool enabled = true; // selectable
 
 private:
+    ControllerContext* MainScript;
+    BoardModel* board;
+    int index;
     std::weak_ptr<void> viewLife;
 
 public:
+    // The tile's record in the board model.
+    BoardTile& Entry() const { return board->tiles[index]; }
     void LetterButtonPressed();
     void LetterButtonRemoved();
     // Particles for a found word: along the row for "h", along the column for "v", always a

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "board/BoardModel.h"
+#include "content/GenerateLetterMatrix.h"
+#include "content/Logo.h"
+#include "engine/Ease.h"
+#include "engine/RoutineScheduler.h"
+#include "screens/ScreenController.h"
+#include "screens/boardplay/LetterClass.h"
+#include "screens/boardplay/LevelPlay.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ControllerContext;
+class HeaderBar;
+class ScreenNavigator;
+class ViewBinder;
+
+// What board play tells the rest of the game screen; GamePage connects each to its subsystem.
+struct BoardHooks {
+    std::function<void(int level)> levelOpened;         // the level number is known
+    std::function<void()> levelReset;                   // a new level clears its state
+    std::function<void()> levelPrepared;                // the words are known, before the tiles
+    std::function<void(float bottom)> layout;           // the board's bottom margin for the panels
+    std::function<void()> tilesPlaced;                  // the tiles stand, shuffling is possible
+    std::function<void()> boardBuilt;                   // the tiles have landed (CheckTutorial)
+    std::function<void()> firstWordOfLevel1;            // HideTutorial
+    std::function<void()> boardSettled;                 // a word's tiles have settled
+    std::function<void(bool unmark)> searchInvalidated; // the located word is gone or moved
+    std::function<void(const std::vector<LetterFlight>&)> extraWord; // a dictionary word
+    std::function<void()> levelCleared; // the last word is gone (LevelEnd)
+    std::function<void()> listFinished; // no level is left to open (DialogSuccessSon)
+};
+
+// Board play: a level's set-up, the swipe, the word check, the settling of the board and its
+// save. It owns the board model, the tiles and the game page's board views.
+class BoardPlay : public LevelPlay, public ScreenController {
+public:
+    BoardPlay(ControllerContext& context, HeaderBar& header, ScreenNavigator& navigator,
+              ViewBinder& binder);
+    ~BoardPlay() override;
+
+    BoardHooks hooks;
+
+    // Per-frame: the swipe, unless a panel blocks the board; then a settled board's checks.
+    void HandleInput();
+    void CheckSettled();
+
+    // The level part of GamePage::LoadGamePage, after the page switch.
+    void LoadGamePage(int levelno);
+
+    // LevelPlay
+    void OpenLevel(int levelno) override;
+    void LeaveLevel() override;
+    void DestroyTiles() override;
+    void StartLevelRoutine(Routine routine, const char* name) override;
+    int LevelNumber() const override { return userlevelno; }
+    int LoadMode() const override { return loadlevel; }
+    const Logo& CurrentLevel() const override { return templogo; }
+    const BoardModel& Model() const override { return board; }
+    Vec2 CellPosition(int cell) const override;
+    bool BlockedByPanel() const override;
+    void AddBoardBlocker(std::function<bool()> blocker) override;
+    void MarkTile(int tile, const std::string& sprite) override;
+    void ReshuffleBoard() override;
+    void EndLevel() override { ilksefer = 0; }
+    void FadeOutBoard() override;
+
+    // Level set-up (LevelSetup.cpp)
+    Routine ResetGamePage();
+    Routine PreparePage();
+    Routine GetGrid(float time);
+    Routine AddWordFoundWordPanel(std::string word);
+    void DisableAll();
+    void LayoutBoard();
+    // Save (LevelSave.cpp)
+    Routine SaveLevel();
+    std::string BoardText() const { return board.BoardText(); }
+    // Swipe (SwipeInput.cpp)
+    void ControlTouchInput();
+    void SelectLetters(int artismiktari, int selectedbuttoncount, std::array<int, 2> sinirlar);
+    void PlayNoteSound(int checbuttonidcount);
+    // Word check (WordCheck.cpp)
+    void JudgeWord();
+    void FoundWord(const std::string& word);
+    void CorrectAll(const std::string& state);
+    void IncorrectAll();
+    void ShowPraise(int wordsLeft);
+    // Settling (BoardSettling.cpp)
+    bool RemoveFoundWord(int height, int width);
+    void CheckEmptyColumn();
+    void CheckAtLeastOneWord();
+    void ShuffleMatrix();
+    LetterGrid CurrentLetterGrid() const { return board.CurrentLetterGrid(); }
+
+    LetterClass* TileInCell(int cell);
+    LetterClass* TileOfView(const View* view);
+
+    // Read by the bot and the tests.
+    const std::vector<std::unique_ptr<LetterClass>>& Tiles() const { return LetterButton; }
+    const std::vector<float>& CellsX() const { return letterstransformx; }
+    const std::vector<float>& CellsY() const { return letterstransformy; }
+    const std::vector<View*>& FoundWordPanels() const { return WordPanel; }
+    int BuildCount() const { return ilksefer; }
+    bool Settling() const { return movebitti != 0; }
+    bool Swiping() const { return IsSwipeTyping; }
+    float TileWidth() const { return buttonwidth; }
+
+    View* LettersPanel = nullptr;
+    View* subjectText = nullptr;
+    View* mainSubjectPanel = nullptr;
+    View* mainSubjectPanelText = nullptr;
+    View* foundWordRow1Panel = nullptr;
+    View* foundWordRow2Panel = nullptr;
+    View* foundWordRow3Panel = nullptr;
+    View* wordFieldButton = nullptr;
+    View* wordFieldText = nullptr;
+    View* harikaPanel = nullptr;
+    View* harikaBackImage = nullptr;
+    View* harikaText = nullptr;
+    View* harikaParticleSystem = nullptr;
+
+private:
+    ControllerContext& context;
+    HeaderBar& header;
+    ScreenNavigator& navigator;
+
+    BoardModel board;
+    std::vector<std::unique_ptr<LetterClass>> LetterButton;
+    std::vector<float> letterstransformx;
+    std::vector<float> letterstransformy;
+    std::vector<View*> WordPanel;
+    Logo templogo;
+    int loadlevel = -1;
+    int userlevelno = 1;
+    int ilksefer = 0;
+    int movebitti = 0;
+    int foundpanelwordcount = 0;
+    float buttonwidth = -1;
+    bool IsSwipeTyping = false;
+    int previouslettersid = -1;
+    std::unique_ptr<GenerateLetterMatrix> gLM;
+    std::vector<RoutineId> levelRoutines;
+    std::vector<std::function<bool()>> blockers;
+    Ease animationEase = Ease::InSine;
+};
