@@ -64,6 +64,9 @@ private:
 
     void PollInput();
     void HandlePointer(const PlatformEvent& e);
+    void HandleWheel(const PlatformEvent& e);
+    void UpdateScrolling(float dt);
+    void SetPressed(View* button);
     void RunClicks();
     void UpdateSpace();
 
@@ -82,6 +85,12 @@ private:
     std::weak_ptr<void> dragLife;
     Vec2 dragLast;
     float dragDistance = 0;
+    Vec2 frameDrag;    // what the drag moved the content this frame
+    Vec2 dragVelocity; // canvas units per second
+    View* releasedScroll = nullptr;
+    std::weak_ptr<void> releasedLife;
+    View* flingScroll = nullptr;
+    std::weak_ptr<void> flingLife;
     std::vector<std::pair<View*, std::weak_ptr<void>>> clicks;
 
     double gameTime = 0;

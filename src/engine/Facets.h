@@ -33,10 +33,13 @@ struct TextFacet {
     bool raycastTarget = false;
 };
 
-// Clicks reach the handlers only while the button is enabled.
+// Clicks reach the handlers only while the button is enabled. `held` is kept by the engine
+// while the pointer presses the button and is over it; the renderer darkens a held button and
+// greys a disabled one.
 struct ButtonFacet {
     std::vector<std::function<void()>> onClick;
     bool enabled = true;
+    bool held = false;
 
     void AddListener(std::function<void()> handler) { onClick.push_back(std::move(handler)); }
     void RemoveAllListeners() { onClick.clear(); }
@@ -65,11 +68,15 @@ struct LayoutGroup {
     bool dirty = true;
 };
 
-// A viewport whose content view is dragged by the pointer; the content's anchored position is
-// kept within its bounds. The viewport clips its children.
+// A viewport whose content view is dragged by the pointer or moved by the wheel; a released
+// drag flings on and slows down. The content hangs from the viewport's top left and its anchored
+// position is kept within its bounds. The viewport clips its children.
 struct ScrollViewFacet {
     std::string contentName;
     View* content = nullptr;
     bool horizontal = false;
     bool vertical = true;
+    float wheelStep = 160;       // canvas units per wheel notch
+    float deceleration = 0.135f; // share of the fling speed left after one second
+    Vec2 velocity;               // canvas units per second while flinging
 };

@@ -73,6 +73,17 @@ void SdlWindowBackend::PollEvents(std::vector<PlatformEvent>& out) {
                     {Kind::PointerMove, PointsToPixels(float(e.motion.x), float(e.motion.y))});
             }
             break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                float notches = e.wheel.preciseY;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+                    notches = -notches;
+                }
+                out.push_back({Kind::Wheel, PointsToPixels(float(x), float(y)), notches});
+            }
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
