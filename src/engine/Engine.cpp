@@ -228,8 +228,11 @@ void Engine::RunFrame() {
     lastDestroyed = root->FlushDestroyed();
     RebuildDirtyLayouts(*root);
     FrameRenderer* renderer = backend->Renderer();
+    textLayouts.SetMeasurer(textMeasurer ? textMeasurer
+                            : renderer   ? renderer->Measurer()
+                                         : nullptr);
     if (renderer || buildDrawListHeadless) {
-        BuildDrawList(*root, space, sprites, drawList);
+        BuildDrawList(*root, space, sprites, drawList, &textLayouts);
     }
     if (renderer) {
         renderer->Render(drawList);

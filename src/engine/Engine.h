@@ -33,6 +33,10 @@ public:
     float timeScale = 1;
     float maximumDeltaTime = 1.0f / 3; // a stalled frame does not jump the game ahead
     SpriteResolver sprites;
+    // Measures text for wrapping and shrinking; null takes the renderer's metrics.
+    TextMeasurer* textMeasurer = nullptr;
+    // The text layouts of the frames drawn, measured with the metrics in use.
+    TextLayoutCache& TextLayouts() { return textLayouts; }
 
     double GameTime() const { return gameTime; }
     double RealTime() const { return realTime; }
@@ -78,6 +82,7 @@ private:
     std::deque<Owned<std::function<void(bool)>>> pauseListeners;
     std::vector<PlatformEvent> events;
     DrawList drawList;
+    TextLayoutCache textLayouts;
 
     View* pressedButton = nullptr;
     std::weak_ptr<void> pressedLife;

@@ -24,10 +24,14 @@ struct ImageFacet {
 
 enum class TextAlign { Left, Center, Right };
 
-// UTF-8 text with <color=#rrggbb> markup and line breaks, drawn inside the view's rect.
+// UTF-8 text with <color=#rrggbb> markup and line breaks, drawn inside the view's rect. A wrapping
+// text breaks its lines at word boundaries (anywhere in CJK text) to stay within the rect's width;
+// with a minimum size it shrinks as far as that to fit the rect.
 struct TextFacet {
     std::string text;
-    float fontSize = 48; // canvas units
+    float fontSize = 48;   // canvas units
+    float minFontSize = 0; // canvas units; 0 never shrinks
+    bool wrap = false;
     TextAlign align = TextAlign::Center;
     Colour colour{0, 0, 0, 1};
     bool raycastTarget = false;

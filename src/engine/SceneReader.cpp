@@ -119,7 +119,7 @@ struct ViewReader {
 
     TextFacet Text(element e, const std::string& where) const {
         object o = Object(e, where);
-        Keys(o, where, {"text", "size", "align", "color", "raycast"});
+        Keys(o, where, {"text", "size", "minSize", "wrap", "align", "color", "raycast"});
         TextFacet t;
         for (auto [k, v] : o) {
             std::string at = where + "." + std::string(k);
@@ -127,6 +127,10 @@ struct ViewReader {
                 t.text = String(v, at);
             } else if (k == "size") {
                 t.fontSize = float(Number(v, at));
+            } else if (k == "minSize") {
+                t.minFontSize = float(Number(v, at));
+            } else if (k == "wrap") {
+                t.wrap = Bool(v, at);
             } else if (k == "color") {
                 t.colour = ColourOf(v, at);
             } else if (k == "raycast") {
@@ -143,6 +147,9 @@ struct ViewReader {
                     Fail(at, "expected left, center or right");
                 }
             }
+        }
+        if (t.minFontSize < 0 || t.minFontSize > t.fontSize) {
+            Fail(where + ".minSize", "expected a size between 0 and the text's size");
         }
         return t;
     }

@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 SdlWindowBackend::SdlWindowBackend(int width, int height, SdlFonts& fonts,
-                                   std::filesystem::path resources) {
+                                   std::filesystem::path resources)
+    : measurer(fonts) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touch comes as finger events only
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
