@@ -18,6 +18,15 @@ View* ScrollAbove(View* v) {
     return v;
 }
 
+void MarkLayoutsDirty(View& v) {
+    if (v.layout) {
+        v.layout->dirty = true;
+    }
+    for (auto& c : v.Children()) {
+        MarkLayoutsDirty(*c);
+    }
+}
+
 template <typename List> void DropDead(List& list) {
     list.erase(
         std::remove_if(list.begin(), list.end(), [](const auto& e) { return e.owner.expired(); }),
@@ -28,13 +37,25 @@ template <typename List> void DropDead(List& list) {
 Engine::Engine(Backend& backend)
     : audio(backend.Audio()), backend(&backend), root(std::make_unique<View>("Canvas")) {
     UpdateSpace();
+    resized = false; // the first shape is no change
 }
 
 void Engine::UpdateSpace() {
+    Vec2 before = space.CanvasSize();
     space.screenPixels = backend->ScreenPixels();
     root->sizeDelta = space.CanvasSize();
     root->pivot = {0.5f, 0.5f};
     root->anchoredPosition = {0, 0};
+    if (!(root->sizeDelta == before)) {
+        // Anchored views follow the canvas by themselves; layout groups place their children
+        // once, so every one of them is rebuilt for the new shape.
+        MarkLayoutsDirty(*root);
+        resized = true;
+    }
+}
+
+void Engine::AddResizeListener(const Lifetime& owner, std::function<void(Vec2)> listener) {
+    resizeListeners.push_back({owner.Watch(), std::move(listener)});
 }
 
 void Engine::AddFrameHandler(const Lifetime& owner, std::function<void()> handler) {
@@ -215,6 +236,15 @@ void Engine::RunFrame() {
     UpdateSpace();
 
     PollInput();
+    if (resized) {
+        resized = false;
+        DropDead(resizeListeners);
+        for (size_t i = 0; i < resizeListeners.size(); ++i) {
+            if (!resizeListeners[i].owner.expired()) {
+                resizeListeners[i].call(space.CanvasSize());
+            }
+        }
+    }
     RunClicks();
     DropDead(frameHandlers);
     for (size_t i = 0; i < frameHandlers.size(); ++i) {

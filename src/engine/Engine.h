@@ -51,6 +51,9 @@ public:
     void AddFrameHandler(const Lifetime& owner, std::function<void()> handler);
     // Told true on pause (focus loss, minimise) and false on resume, while owner lives.
     void AddPauseListener(const Lifetime& owner, std::function<void(bool paused)> listener);
+    // Told the new canvas size in the first frame after the window or screen changed shape,
+    // before the clicks, while owner lives. Layout groups are rebuilt by the engine itself.
+    void AddResizeListener(const Lifetime& owner, std::function<void(Vec2 canvasSize)> listener);
 
     void RunFrame();
     // The last frame's draw list, built even without a renderer so tests can inspect it.
@@ -80,6 +83,8 @@ private:
     // Deques: a handler may add another while it runs without moving the running one.
     std::deque<Owned<std::function<void()>>> frameHandlers;
     std::deque<Owned<std::function<void(bool)>>> pauseListeners;
+    std::deque<Owned<std::function<void(Vec2)>>> resizeListeners;
+    bool resized = false;
     std::vector<PlatformEvent> events;
     DrawList drawList;
     TextLayoutCache textLayouts;
