@@ -158,6 +158,12 @@ struct Walker {
         }
     }
 
+    static bool Near(const Rect& a, const Rect& clip) {
+        float mx = clip.w * 0.5f, my = clip.h * 0.5f;
+        return a.x < clip.x + clip.w + mx && a.x + a.w > clip.x - mx &&
+               a.y < clip.y + clip.h + my && a.y + a.h > clip.y - my;
+    }
+
     void Walk(const View& v, const Affine& parentWorld, float parentAlpha, Tint tint,
               bool interactable) {
         if (!v.ActiveSelf() || v.IsDestroyed()) {
@@ -182,13 +188,20 @@ struct Walker {
         if (v.text) {
             Text(v, *v.text, m, alpha, tint);
         }
+        Rect clipBox;
         if (v.clipChildren) {
             DrawCommand clip;
             clip.kind = DrawKind::PushClip;
-            clip.box = ScreenBox(v, m);
-            out.push_back(std::move(clip));
+            clip.box = clipBox = ScreenBox(v, m);
+            out.push_back(clip);
         }
         for (auto& c : v.Children()) {
+            // A clipped child far outside the viewport (a scrolled-away list row) draws nothing;
+            // the margin keeps parts that stick out of their row.
+            if (v.clipChildren && c->ActiveSelf() &&
+                !Near(ScreenBox(*c, m * c->LocalTransform()), clipBox)) {
+                continue;
+            }
             Walk(*c, m, alpha, tint, interactable);
         }
         if (v.clipChildren) {
