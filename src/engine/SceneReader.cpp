@@ -252,7 +252,7 @@ struct ViewReader {
                 view->layout = Layout(v, at, LayoutKind::Horizontal);
             } else if (k == "scroll") {
                 object s = Object(v, at);
-                Keys(s, at, {"content", "horizontal", "vertical"});
+                Keys(s, at, {"content", "horizontal", "vertical", "wheelStep", "deceleration"});
                 view->scroll = ScrollViewFacet{};
                 view->clipChildren = true;
                 for (auto [sk, sv] : s) {
@@ -261,6 +261,14 @@ struct ViewReader {
                         view->scroll->contentName = String(sv, sat);
                     } else if (sk == "horizontal") {
                         view->scroll->horizontal = Bool(sv, sat);
+                    } else if (sk == "wheelStep") {
+                        view->scroll->wheelStep = float(Number(sv, sat));
+                    } else if (sk == "deceleration") {
+                        float d = float(Number(sv, sat));
+                        if (d < 0 || d >= 1) {
+                            Fail(sat, "expected a share of the speed from 0 up to 1");
+                        }
+                        view->scroll->deceleration = d;
                     } else {
                         view->scroll->vertical = Bool(sv, sat);
                     }
