@@ -79,6 +79,9 @@ preview() {
 
 echo "rendering into $OUT"
 shot home --device-language en --frames 90
+for code in tr en de es fr it ja nl ru; do
+    shot "home-$code" --device-language "$code" --frames 90
+done
 shot language --device-language pt --frames 90
 shot level --device-language en --autoplay 3 --autoplay-search --frames "$LEVEL_FRAMES"
 

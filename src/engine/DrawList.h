@@ -35,10 +35,14 @@ struct DrawCommand {
 
 using DrawList = std::vector<DrawCommand>;
 
+class TextMeasurer;
+
 // What turns a draw list into pixels: the SDL window, or an offscreen surface.
 class FrameRenderer {
 public:
     virtual ~FrameRenderer() = default;
     virtual Vec2 PixelSize() const = 0;
     virtual void Render(const DrawList& list) = 0;
+    // The metrics of the faces Render draws text with; null when it draws no text.
+    virtual TextMeasurer* Measurer() { return nullptr; }
 };

@@ -2,12 +2,13 @@
 
 #include "engine/HitTest.h"
 #include "engine/Layout.h"
+#include "engine/ScrollMotion.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-// Past this drag distance (canvas units) a press scrolls instead of clicking.
+// Past this drag distance (canvas units) a press on a scroll view scrolls instead of clicking.
 constexpr float CLICK_DRAG_LIMIT = 30;
 
 View* ScrollAbove(View* v) {
@@ -15,6 +16,15 @@ View* ScrollAbove(View* v) {
         v = v->Parent();
     }
     return v;
+}
+
+void MarkLayoutsDirty(View& v) {
+    if (v.layout) {
+        v.layout->dirty = true;
+    }
+    for (auto& c : v.Children()) {
+        MarkLayoutsDirty(*c);
+    }
 }
 
 template <typename List> void DropDead(List& list) {
@@ -27,13 +37,25 @@ template <typename List> void DropDead(List& list) {
 Engine::Engine(Backend& backend)
     : audio(backend.Audio()), backend(&backend), root(std::make_unique<View>("Canvas")) {
     UpdateSpace();
+    resized = false; // the first shape is no change
 }
 
 void Engine::UpdateSpace() {
+    Vec2 before = space.CanvasSize();
     space.screenPixels = backend->ScreenPixels();
     root->sizeDelta = space.CanvasSize();
     root->pivot = {0.5f, 0.5f};
     root->anchoredPosition = {0, 0};
+    if (!(root->sizeDelta == before)) {
+        // Anchored views follow the canvas by themselves; layout groups place their children
+        // once, so every one of them is rebuilt for the new shape.
+        MarkLayoutsDirty(*root);
+        resized = true;
+    }
+}
+
+void Engine::AddResizeListener(const Lifetime& owner, std::function<void(Vec2)> listener) {
+    resizeListeners.push_back({owner.Watch(), std::move(listener)});
 }
 
 void Engine::AddFrameHandler(const Lifetime& owner, std::function<void()> handler) {
@@ -44,55 +66,110 @@ void Engine::AddPauseListener(const Lifetime& owner, std::function<void(bool)> l
     pauseListeners.push_back({owner.Watch(), std::move(listener)});
 }
 
+void Engine::SetPressed(View* button) {
+    if (pressedButton && !pressedLife.expired() && pressedButton->button) {
+        pressedButton->button->held = false;
+    }
+    pressedButton = button;
+    pressedLife = button ? button->lifetime.Watch() : std::weak_ptr<void>{};
+    if (button) {
+        button->button->held = true;
+    }
+}
+
 void Engine::HandlePointer(const PlatformEvent& e) {
     input.screenPosition = e.position;
     input.worldPosition = space.ScreenToWorld(e.position);
     Vec2 world = input.worldPosition;
     using Kind = PlatformEvent::Kind;
+    PointerEvent::Kind kind = e.kind == Kind::PointerDown ? PointerEvent::Kind::Down
+                              : e.kind == Kind::PointerUp ? PointerEvent::Kind::Up
+                                                          : PointerEvent::Kind::Move;
+    input.pointerEvents.push_back({kind, e.position, world});
+    bool pressAlive = pressedButton && !pressedLife.expired();
     if (e.kind == Kind::PointerDown) {
         input.pointerDown = input.pointerHeld = true;
         View* target = FindRaycastTarget(*root, world);
-        pressedButton = ClickableButtonFor(target);
-        pressedLife = pressedButton ? pressedButton->lifetime.Watch() : std::weak_ptr<void>{};
+        SetPressed(ClickableButtonFor(target));
         dragScroll = ScrollAbove(target);
         dragLife = dragScroll ? dragScroll->lifetime.Watch() : std::weak_ptr<void>{};
+        if (dragScroll) {
+            dragScroll->scroll->velocity = {}; // a press stops a fling
+        }
         dragLast = world;
         dragDistance = 0;
+        dragVelocity = {};
     } else if (e.kind == Kind::PointerMove) {
         if (dragScroll && !dragLife.expired() && input.pointerHeld) {
             ScrollViewFacet& s = *dragScroll->scroll;
-            if (s.content && !s.content->IsDestroyed()) {
-                Vec2 a = dragScroll->WorldToLocal(dragLast), b = dragScroll->WorldToLocal(world);
-                Vec2 delta{s.horizontal ? b.x - a.x : 0, s.vertical ? b.y - a.y : 0};
-                dragDistance += std::hypot(delta.x, delta.y);
-                Vec2 view = dragScroll->Size(), content = s.content->Size();
-                Vec2 p = s.content->anchoredPosition + delta;
-                // Content hangs from the viewport's top left; it may move up or left only as
-                // far as it is larger than the viewport.
-                p.x = std::clamp(p.x, -std::max(0.0f, content.x - view.x), 0.0f);
-                p.y = std::clamp(p.y, 0.0f, std::max(0.0f, content.y - view.y));
-                s.content->anchoredPosition = {s.horizontal ? p.x : s.content->anchoredPosition.x,
-                                               s.vertical ? p.y : s.content->anchoredPosition.y};
-                if (dragDistance > CLICK_DRAG_LIMIT) {
-                    pressedButton = nullptr;
-                }
+            Vec2 a = dragScroll->WorldToLocal(dragLast), b = dragScroll->WorldToLocal(world);
+            Vec2 delta{s.horizontal ? b.x - a.x : 0, s.vertical ? b.y - a.y : 0};
+            dragDistance += std::hypot(delta.x, delta.y);
+            ScrollBy(*dragScroll, delta);
+            frameDrag = frameDrag + delta;
+            if (dragDistance > CLICK_DRAG_LIMIT) {
+                SetPressed(nullptr); // a drag scrolls instead of clicking
             }
+        }
+        if (pressAlive && pressedButton) {
+            pressedButton->button->held =
+                ClickableButtonFor(FindRaycastTarget(*root, world)) == pressedButton;
         }
         dragLast = world;
     } else if (e.kind == Kind::PointerUp) {
         input.pointerUp = true;
         input.pointerHeld = false;
         View* released = ClickableButtonFor(FindRaycastTarget(*root, world));
-        if (pressedButton && released == pressedButton && !pressedLife.expired()) {
+        if (pressAlive && released == pressedButton) {
             clicks.emplace_back(pressedButton, pressedLife);
         }
-        pressedButton = nullptr;
+        SetPressed(nullptr);
+        if (dragScroll && !dragLife.expired() && dragDistance > CLICK_DRAG_LIMIT) {
+            releasedScroll = dragScroll;
+            releasedLife = dragLife;
+        }
         dragScroll = nullptr;
     }
 }
 
+void Engine::HandleWheel(const PlatformEvent& e) {
+    Vec2 world = space.ScreenToWorld(e.position);
+    View* viewport = ScrollAbove(FindRaycastTarget(*root, world));
+    input.wheel += e.amount;
+    if (!viewport) {
+        return;
+    }
+    ScrollViewFacet& s = *viewport->scroll;
+    s.velocity = {};
+    // Turning the wheel away from the user brings earlier content into view.
+    float step = e.amount * s.wheelStep;
+    ScrollBy(*viewport, {s.horizontal && !s.vertical ? step : 0, -step});
+}
+
+void Engine::UpdateScrolling(float dt) {
+    bool dragging = dragScroll && !dragLife.expired();
+    if ((dragging || releasedScroll) && dt > 0) {
+        // The pointer's speed, smoothed over the last frames so one uneven frame does not decide.
+        dragVelocity = Lerp(dragVelocity, frameDrag * (1 / dt), 0.6f);
+    }
+    frameDrag = {};
+    if (releasedScroll && !releasedLife.expired()) {
+        releasedScroll->scroll->velocity = dragVelocity;
+        flingScroll = releasedScroll;
+        flingLife = releasedLife;
+    } else if (flingScroll && !flingLife.expired() && flingScroll != dragScroll &&
+               flingScroll->ActiveInHierarchy()) {
+        if (!StepFling(*flingScroll, dt)) {
+            flingScroll = nullptr;
+        }
+    }
+    releasedScroll = nullptr;
+}
+
 void Engine::PollInput() {
     input.pointerDown = input.pointerUp = input.backPressed = false;
+    input.pointerEvents.clear();
+    input.wheel = 0;
     events.clear();
     backend->PollEvents(events);
     using Kind = PlatformEvent::Kind;
@@ -102,6 +179,9 @@ void Engine::PollInput() {
         case Kind::PointerMove:
         case Kind::PointerUp:
             HandlePointer(e);
+            break;
+        case Kind::Wheel:
+            HandleWheel(e);
             break;
         case Kind::Back:
             input.backPressed = true;
@@ -125,6 +205,7 @@ void Engine::PollInput() {
         }
         }
     }
+    UpdateScrolling(unscaledDeltaTime);
 }
 
 void Engine::RunClicks() {
@@ -155,6 +236,15 @@ void Engine::RunFrame() {
     UpdateSpace();
 
     PollInput();
+    if (resized) {
+        resized = false;
+        DropDead(resizeListeners);
+        for (size_t i = 0; i < resizeListeners.size(); ++i) {
+            if (!resizeListeners[i].owner.expired()) {
+                resizeListeners[i].call(space.CanvasSize());
+            }
+        }
+    }
     RunClicks();
     DropDead(frameHandlers);
     for (size_t i = 0; i < frameHandlers.size(); ++i) {
@@ -168,8 +258,11 @@ void Engine::RunFrame() {
     lastDestroyed = root->FlushDestroyed();
     RebuildDirtyLayouts(*root);
     FrameRenderer* renderer = backend->Renderer();
+    textLayouts.SetMeasurer(textMeasurer ? textMeasurer
+                            : renderer   ? renderer->Measurer()
+                                         : nullptr);
     if (renderer || buildDrawListHeadless) {
-        BuildDrawList(*root, space, sprites, drawList);
+        BuildDrawList(*root, space, sprites, drawList, &textLayouts);
     }
     if (renderer) {
         renderer->Render(drawList);

@@ -33,6 +33,10 @@ public:
     float timeScale = 1;
     float maximumDeltaTime = 1.0f / 3; // a stalled frame does not jump the game ahead
     SpriteResolver sprites;
+    // Measures text for wrapping and shrinking; null takes the renderer's metrics.
+    TextMeasurer* textMeasurer = nullptr;
+    // The text layouts of the frames drawn, measured with the metrics in use.
+    TextLayoutCache& TextLayouts() { return textLayouts; }
 
     double GameTime() const { return gameTime; }
     double RealTime() const { return realTime; }
@@ -47,6 +51,9 @@ public:
     void AddFrameHandler(const Lifetime& owner, std::function<void()> handler);
     // Told true on pause (focus loss, minimise) and false on resume, while owner lives.
     void AddPauseListener(const Lifetime& owner, std::function<void(bool paused)> listener);
+    // Told the new canvas size in the first frame after the window or screen changed shape,
+    // before the clicks, while owner lives. Layout groups are rebuilt by the engine itself.
+    void AddResizeListener(const Lifetime& owner, std::function<void(Vec2 canvasSize)> listener);
 
     void RunFrame();
     // The last frame's draw list, built even without a renderer so tests can inspect it.
@@ -64,6 +71,9 @@ private:
 
     void PollInput();
     void HandlePointer(const PlatformEvent& e);
+    void HandleWheel(const PlatformEvent& e);
+    void UpdateScrolling(float dt);
+    void SetPressed(View* button);
     void RunClicks();
     void UpdateSpace();
 
@@ -73,8 +83,11 @@ private:
     // Deques: a handler may add another while it runs without moving the running one.
     std::deque<Owned<std::function<void()>>> frameHandlers;
     std::deque<Owned<std::function<void(bool)>>> pauseListeners;
+    std::deque<Owned<std::function<void(Vec2)>>> resizeListeners;
+    bool resized = false;
     std::vector<PlatformEvent> events;
     DrawList drawList;
+    TextLayoutCache textLayouts;
 
     View* pressedButton = nullptr;
     std::weak_ptr<void> pressedLife;
@@ -82,6 +95,12 @@ private:
     std::weak_ptr<void> dragLife;
     Vec2 dragLast;
     float dragDistance = 0;
+    Vec2 frameDrag;    // what the drag moved the content this frame
+    Vec2 dragVelocity; // canvas units per second
+    View* releasedScroll = nullptr;
+    std::weak_ptr<void> releasedLife;
+    View* flingScroll = nullptr;
+    std::weak_ptr<void> flingLife;
     std::vector<std::pair<View*, std::weak_ptr<void>>> clicks;
 
     double gameTime = 0;

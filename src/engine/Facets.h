@@ -24,19 +24,26 @@ struct ImageFacet {
 
 enum class TextAlign { Left, Center, Right };
 
-// UTF-8 text with <color=#rrggbb> markup and line breaks, drawn inside the view's rect.
+// UTF-8 text with <color=#rrggbb> markup and line breaks, drawn inside the view's rect. A wrapping
+// text breaks its lines at word boundaries (anywhere in CJK text) to stay within the rect's width;
+// with a minimum size it shrinks as far as that to fit the rect.
 struct TextFacet {
     std::string text;
-    float fontSize = 48; // canvas units
+    float fontSize = 48;   // canvas units
+    float minFontSize = 0; // canvas units; 0 never shrinks
+    bool wrap = false;
     TextAlign align = TextAlign::Center;
     Colour colour{0, 0, 0, 1};
     bool raycastTarget = false;
 };
 
-// Clicks reach the handlers only while the button is enabled.
+// Clicks reach the handlers only while the button is enabled. `held` is kept by the engine
+// while the pointer presses the button and is over it; the renderer darkens a held button and
+// greys a disabled one.
 struct ButtonFacet {
     std::vector<std::function<void()>> onClick;
     bool enabled = true;
+    bool held = false;
 
     void AddListener(std::function<void()> handler) { onClick.push_back(std::move(handler)); }
     void RemoveAllListeners() { onClick.clear(); }
@@ -65,11 +72,15 @@ struct LayoutGroup {
     bool dirty = true;
 };
 
-// A viewport whose content view is dragged by the pointer; the content's anchored position is
-// kept within its bounds. The viewport clips its children.
+// A viewport whose content view is dragged by the pointer or moved by the wheel; a released
+// drag flings on and slows down. The content hangs from the viewport's top left and its anchored
+// position is kept within its bounds. The viewport clips its children.
 struct ScrollViewFacet {
     std::string contentName;
     View* content = nullptr;
     bool horizontal = false;
     bool vertical = true;
+    float wheelStep = 160;       // canvas units per wheel notch
+    float deceleration = 0.135f; // share of the fling speed left after one second
+    Vec2 velocity;               // canvas units per second while flinging
 };

@@ -27,6 +27,10 @@ public:
     // A press at from, moves through steps frames to to, and a release there: one step a frame.
     void QueueDrag(Vec2 from, Vec2 to, int steps);
     void QueueTap(Vec2 at);
+    // Wheel notches at a screen point in a frame of their own (positive away from the user).
+    void QueueWheel(Vec2 at, float notches) {
+        frames.push_back({{PlatformEvent::Kind::Wheel, at, notches}});
+    }
     bool HasQueuedInput() const { return !frames.empty(); }
     const RecordingAudio& Sounds() const { return audio; }
 

@@ -32,6 +32,10 @@ public:
         frames.push_back({{Kind::PointerUp, to}});
     }
     void QueueTap(Vec2 at) { QueueDrag(at, at, 1); }
+    // Wheel notches at a screen point in a frame of their own (positive away from the user).
+    void QueueWheel(Vec2 at, float notches) {
+        frames.push_back({{PlatformEvent::Kind::Wheel, at, notches}});
+    }
     void QueueBack() { frames.push_back({{PlatformEvent::Kind::Back, {}}}); }
     bool HasQueuedInput() const { return !frames.empty(); }
 

@@ -2,12 +2,26 @@
 
 #include "engine/Geometry.h"
 
-// The pointer and keys as seen by this frame. Touch acts as the pointer.
+#include <vector>
+
+// One pointer event of a frame with its own position, so a fast swipe can be judged point by
+// point even when several events arrive between two frames.
+struct PointerEvent {
+    enum class Kind { Down, Move, Up };
+    Kind kind;
+    Vec2 screenPosition; // pixels, origin top left
+    Vec2 worldPosition;  // canvas units, origin at the centre, y up
+};
+
+// The pointer and keys as seen by this frame. Touch acts as the pointer. The flags and
+// positions sum up the frame (the last position wins); pointerEvents keeps every event in order.
 struct InputState {
-    bool pointerDown = false; // went down this frame
-    bool pointerHeld = false; // is down now
-    bool pointerUp = false;   // went up this frame
-    Vec2 screenPosition;      // pixels, origin top left
-    Vec2 worldPosition;       // canvas units, origin at the centre, y up
+    bool pointerDown = false;                // went down this frame
+    bool pointerHeld = false;                // is down now
+    bool pointerUp = false;                  // went up this frame
+    Vec2 screenPosition;                     // pixels, origin top left
+    Vec2 worldPosition;                      // canvas units, origin at the centre, y up
+    std::vector<PointerEvent> pointerEvents; // this frame's presses, moves and releases
+    float wheel = 0; // wheel notches this frame, positive away from the user
     bool backPressed = false;
 };

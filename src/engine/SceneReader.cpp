@@ -119,7 +119,7 @@ struct ViewReader {
 
     TextFacet Text(element e, const std::string& where) const {
         object o = Object(e, where);
-        Keys(o, where, {"text", "size", "align", "color", "raycast"});
+        Keys(o, where, {"text", "size", "minSize", "wrap", "align", "color", "raycast"});
         TextFacet t;
         for (auto [k, v] : o) {
             std::string at = where + "." + std::string(k);
@@ -127,6 +127,10 @@ struct ViewReader {
                 t.text = String(v, at);
             } else if (k == "size") {
                 t.fontSize = float(Number(v, at));
+            } else if (k == "minSize") {
+                t.minFontSize = float(Number(v, at));
+            } else if (k == "wrap") {
+                t.wrap = Bool(v, at);
             } else if (k == "color") {
                 t.colour = ColourOf(v, at);
             } else if (k == "raycast") {
@@ -143,6 +147,9 @@ struct ViewReader {
                     Fail(at, "expected left, center or right");
                 }
             }
+        }
+        if (t.minFontSize < 0 || t.minFontSize > t.fontSize) {
+            Fail(where + ".minSize", "expected a size between 0 and the text's size");
         }
         return t;
     }
@@ -245,7 +252,7 @@ struct ViewReader {
                 view->layout = Layout(v, at, LayoutKind::Horizontal);
             } else if (k == "scroll") {
                 object s = Object(v, at);
-                Keys(s, at, {"content", "horizontal", "vertical"});
+                Keys(s, at, {"content", "horizontal", "vertical", "wheelStep", "deceleration"});
                 view->scroll = ScrollViewFacet{};
                 view->clipChildren = true;
                 for (auto [sk, sv] : s) {
@@ -254,6 +261,14 @@ struct ViewReader {
                         view->scroll->contentName = String(sv, sat);
                     } else if (sk == "horizontal") {
                         view->scroll->horizontal = Bool(sv, sat);
+                    } else if (sk == "wheelStep") {
+                        view->scroll->wheelStep = float(Number(sv, sat));
+                    } else if (sk == "deceleration") {
+                        float d = float(Number(sv, sat));
+                        if (d < 0 || d >= 1) {
+                            Fail(sat, "expected a share of the speed from 0 up to 1");
+                        }
+                        view->scroll->deceleration = d;
                     } else {
                         view->scroll->vertical = Bool(sv, sat);
                     }

@@ -1,5 +1,6 @@
 #include "engine/ViewRenderer.h"
 
+#include "engine/TextLayout.h"
 #include "engine/View.h"
 
 #include <algorithm>
@@ -7,10 +8,42 @@
 
 namespace {
 
+// A held button draws darker; a disabled one greyed and half transparent.
+constexpr float HELD_SHADE = 0.75f;
+constexpr float DISABLED_GREY = 0.6f;
+constexpr float DISABLED_ALPHA = 0.5f;
+
+// How a button's state changes the colours of its subtree.
+struct Tint {
+    float shade = 1;
+    bool disabled = false;
+
+    Colour Apply(Colour c) const {
+        if (disabled) {
+            float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+            c = {Lerp(c.r, grey, DISABLED_GREY), Lerp(c.g, grey, DISABLED_GREY),
+                 Lerp(c.b, grey, DISABLED_GREY), c.a * DISABLED_ALPHA};
+        }
+        return {c.r * shade, c.g * shade, c.b * shade, c.a};
+    }
+};
+
+TextFitRequest RequestFor(const TextFacet& t, float unitsToPixels, Rect box) {
+    TextFitRequest r;
+    r.maxPixels = std::max(1, static_cast<int>(std::lround(t.fontSize * unitsToPixels)));
+    r.minPixels = t.minFontSize > 0
+                      ? std::max(1, static_cast<int>(std::lround(t.minFontSize * unitsToPixels)))
+                      : 0;
+    r.wrap = t.wrap;
+    r.box = {box.w, box.h};
+    return r;
+}
+
 struct Walker {
     const CanvasSpace& space;
     const SpriteResolver& sprites;
     DrawList& out;
+    TextLayoutCache* layouts;
 
     Vec2 Screen(const Affine& m, Vec2 local) const { return space.WorldToScreen(m.Apply(local)); }
 
@@ -52,7 +85,7 @@ struct Walker {
         return pts;
     }
 
-    void Image(const View& v, const ImageFacet& img, const Affine& m, float alpha) {
+    void Image(const View& v, const ImageFacet& img, const Affine& m, float alpha, Tint tint) {
         Rect r = v.LocalRect();
         if (img.fillMethod != FillMethod::None && img.fillAmount <= 0) {
             return;
@@ -64,7 +97,7 @@ struct Walker {
         Vec2 scale = m.Scale() * space.UnitsToPixels();
         cmd.pixelWidth = std::max(1, static_cast<int>(std::lround(r.w * scale.x)));
         cmd.pixelHeight = std::max(1, static_cast<int>(std::lround(r.h * scale.y)));
-        Colour colour = img.colour;
+        Colour colour = tint.Apply(img.colour);
         colour.a *= alpha;
         float f = std::clamp(img.fillAmount, 0.0f, 1.0f);
         switch (img.fillMethod) {
@@ -97,20 +130,42 @@ struct Walker {
         return {x0, y0, x1 - x0, y1 - y0};
     }
 
-    void Text(const View& v, const TextFacet& t, const Affine& m, float alpha) {
+    void Text(const View& v, const TextFacet& t, const Affine& m, float alpha, Tint tint) {
         DrawCommand cmd;
         cmd.kind = DrawKind::Text;
-        cmd.lines = ParseMarkup(t.text, t.colour);
-        cmd.fontPixels = t.fontSize * m.Scale().y * space.UnitsToPixels();
+        float unitsToPixels = m.Scale().y * space.UnitsToPixels();
+        cmd.fontPixels = t.fontSize * unitsToPixels;
         cmd.align = t.align;
         cmd.alpha = alpha;
         cmd.box = ScreenBox(v, m);
+        if ((t.wrap || t.minFontSize > 0) && layouts && layouts->Measurer() && !t.text.empty()) {
+            const TextFit& fit =
+                layouts->Fit(t.text, t.colour, RequestFor(t, unitsToPixels, cmd.box));
+            cmd.lines = fit.lines;
+            cmd.fontPixels = static_cast<float>(fit.pixels);
+        } else {
+            cmd.lines = ParseMarkup(t.text, t.colour);
+        }
+        if (tint.shade != 1 || tint.disabled) {
+            for (TextLine& line : cmd.lines) {
+                for (TextRun& run : line) {
+                    run.colour = tint.Apply(run.colour);
+                }
+            }
+        }
         if (cmd.fontPixels >= 1 && !t.text.empty()) {
             out.push_back(std::move(cmd));
         }
     }
 
-    void Walk(const View& v, const Affine& parentWorld, float parentAlpha) {
+    static bool Near(const Rect& a, const Rect& clip) {
+        float mx = clip.w * 0.5f, my = clip.h * 0.5f;
+        return a.x < clip.x + clip.w + mx && a.x + a.w > clip.x - mx &&
+               a.y < clip.y + clip.h + my && a.y + a.h > clip.y - my;
+    }
+
+    void Walk(const View& v, const Affine& parentWorld, float parentAlpha, Tint tint,
+              bool interactable) {
         if (!v.ActiveSelf() || v.IsDestroyed()) {
             return;
         }
@@ -119,20 +174,35 @@ struct Walker {
         if (alpha <= 0) {
             return;
         }
+        interactable = interactable && (!v.fadeGroup || v.fadeGroup->interactable);
+        if (v.button) {
+            if (!v.button->enabled || !interactable) {
+                tint.disabled = true;
+            } else if (v.button->held) {
+                tint.shade *= HELD_SHADE;
+            }
+        }
         if (v.image) {
-            Image(v, *v.image, m, alpha);
+            Image(v, *v.image, m, alpha, tint);
         }
         if (v.text) {
-            Text(v, *v.text, m, alpha);
+            Text(v, *v.text, m, alpha, tint);
         }
+        Rect clipBox;
         if (v.clipChildren) {
             DrawCommand clip;
             clip.kind = DrawKind::PushClip;
-            clip.box = ScreenBox(v, m);
-            out.push_back(std::move(clip));
+            clip.box = clipBox = ScreenBox(v, m);
+            out.push_back(clip);
         }
         for (auto& c : v.Children()) {
-            Walk(*c, m, alpha);
+            // A clipped child far outside the viewport (a scrolled-away list row) draws nothing;
+            // the margin keeps parts that stick out of their row.
+            if (v.clipChildren && c->ActiveSelf() &&
+                !Near(ScreenBox(*c, m * c->LocalTransform()), clipBox)) {
+                continue;
+            }
+            Walk(*c, m, alpha, tint, interactable);
         }
         if (v.clipChildren) {
             DrawCommand pop;
@@ -145,12 +215,26 @@ struct Walker {
 } // namespace
 
 void BuildDrawList(const View& root, const CanvasSpace& space, const SpriteResolver& sprites,
-                   DrawList& out) {
+                   DrawList& out, TextLayoutCache* layouts) {
     out.clear();
-    Walker walker{space, sprites, out};
+    Walker walker{space, sprites, out, layouts};
     Affine parent;
     if (root.Parent()) {
         parent = root.Parent()->WorldTransform();
     }
-    walker.Walk(root, parent, 1.0f);
+    walker.Walk(root, parent, 1.0f, Tint{}, true);
+}
+
+std::optional<TextFit> FitViewText(const View& view, const CanvasSpace& space,
+                                   TextLayoutCache& layouts) {
+    if (!view.text || !layouts.Measurer()) {
+        return std::nullopt;
+    }
+    Affine m = view.WorldTransform();
+    SpriteResolver noSprites;
+    DrawList unused;
+    Walker walker{space, noSprites, unused, &layouts};
+    Rect box = walker.ScreenBox(view, m);
+    TextFitRequest r = RequestFor(*view.text, m.Scale().y * space.UnitsToPixels(), box);
+    return layouts.Fit(view.text->text, view.text->colour, r);
 }

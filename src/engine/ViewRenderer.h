@@ -2,8 +2,10 @@
 
 #include "engine/CanvasSpace.h"
 #include "engine/DrawList.h"
+#include "engine/TextLayout.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class View;
@@ -13,5 +15,11 @@ using SpriteResolver = std::function<std::string(const std::string& key)>;
 
 // Walks the active view tree in draw order (parents first, later siblings on top) and emits the
 // draw list the backends share, so the window and the offscreen screenshots are the same code.
+// Text views that wrap or shrink are laid out through layouts when it has a measurer.
 void BuildDrawList(const View& root, const CanvasSpace& space, const SpriteResolver& sprites,
-                   DrawList& out);
+                   DrawList& out, TextLayoutCache* layouts = nullptr);
+
+// The lines and size a text view takes in its rectangle as drawn now (wrapping and shrinking as
+// its facet asks, measured either way); nothing without a text facet or a measurer.
+std::optional<TextFit> FitViewText(const View& view, const CanvasSpace& space,
+                                   TextLayoutCache& layouts);

@@ -12,7 +12,7 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"contribution", ""},
     {"feedback", "Feedback"},
     {"great", "Toll"},
-    {"hasbeenfound1", "Das extra Wort "},
+    {"hasbeenfound1", "Das extra Wort"},
     {"hasbeenfound2", "wurde schon gefunden"},
     {"language", "SPRACHE"},
     {"level", "LEVEL"},

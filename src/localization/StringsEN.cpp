@@ -12,7 +12,7 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"contribution", ""},
     {"feedback", "Feedback"},
     {"great", "Great"},
-    {"hasbeenfound1", "Extra word "},
+    {"hasbeenfound1", "Extra word"},
     {"hasbeenfound2", "has already been found"},
     {"language", "LANGUAGE"},
     {"level", "LEVEL"},

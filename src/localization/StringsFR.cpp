@@ -12,7 +12,7 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"contribution", ""},
     {"feedback", "Votre avis"},
     {"great", "Génial"},
-    {"hasbeenfound1", "Mot extra "},
+    {"hasbeenfound1", "Mot extra"},
     {"hasbeenfound2", "déjà trouvé"},
     {"language", "LANGUE"},
     {"level", "NIVEAU"},

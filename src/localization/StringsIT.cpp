@@ -13,7 +13,7 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"contribution", "{italian_credit}"},
     {"feedback", "Feedback"},
     {"great", "Ottimo"},
-    {"hasbeenfound1", "Già stata trovata "},
+    {"hasbeenfound1", "Già stata trovata"},
     {"hasbeenfound2", "come parola extra"},
     {"language", "LINGUA"},
     {"level", "LIVELLO"},

@@ -12,7 +12,7 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"contribution", ""},
     {"feedback", "Feedback"},
     {"great", "Geweldig"},
-    {"hasbeenfound1", "Extra woord "},
+    {"hasbeenfound1", "Extra woord"},
     {"hasbeenfound2", "is reeds gevonden"},
     {"language", "TAAL"},
     {"level", "LEVEL"},

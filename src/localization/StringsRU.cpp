@@ -12,7 +12,7 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"contribution", ""},
     {"feedback", "Отзыв"},
     {"great", "Здорово"},
-    {"hasbeenfound1", "Дополнительное слово "},
+    {"hasbeenfound1", "Дополнительное слово"},
     {"hasbeenfound2", "уже было найдено"},
     {"language", "ЯЗЫК"},
     {"level", "УРОВЕНЬ"},

@@ -148,22 +148,173 @@ TEST_F(InputTest, PauseAndResumeReachListenersOnce) {
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
 
-TEST_F(InputTest, ScrollViewDragsItsContentWithinBounds) {
-    View* viewport = Add(engine.Root(), "scroll", {400, 400});
-    viewport->image = ImageFacet{};
-    viewport->clipChildren = true;
-    View* content = Add(*viewport, "content", {400, 1000});
-    content->anchorMin = content->anchorMax = content->pivot = {0, 1};
-    viewport->scroll = ScrollViewFacet{"content", content};
+struct EventCase {
+    const char* name;
+    std::vector<PlatformEvent::Kind> kinds;
+};
+
+class PointerEventsInOneFrame : public InputTest, public testing::WithParamInterface<EventCase> {};
+
+TEST_P(PointerEventsInOneFrame, KeepTheirOrderAndPositions) {
+    const auto& kinds = GetParam().kinds;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        backend.Queue({kinds[i], {100.0f + 10.0f * float(i), 500.0f}});
+    }
+    Step(0.016);
+    const auto& seen = engine.input.pointerEvents;
+    ASSERT_EQ(seen.size(), kinds.size());
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        auto expected = kinds[i] == PlatformEvent::Kind::PointerDown ? PointerEvent::Kind::Down
+                        : kinds[i] == PlatformEvent::Kind::PointerUp ? PointerEvent::Kind::Up
+                                                                     : PointerEvent::Kind::Move;
+        EXPECT_EQ(seen[i].kind, expected) << "event " << i;
+        Vec2 screen{100.0f + 10.0f * float(i), 500.0f};
+        EXPECT_EQ(seen[i].screenPosition, screen) << "event " << i;
+        Vec2 world = engine.Space().ScreenToWorld(screen);
+        EXPECT_NEAR(seen[i].worldPosition.x, world.x, 1e-3) << "event " << i;
+        EXPECT_NEAR(seen[i].worldPosition.y, world.y, 1e-3) << "event " << i;
+    }
+    Step(0.016);
+    EXPECT_TRUE(engine.input.pointerEvents.empty()) << "events last one frame";
+}
+
+using K = PlatformEvent::Kind;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PointerEventsInOneFrame,
+    testing::Values(EventCase{"PressAndMoves", {K::PointerDown, K::PointerMove, K::PointerMove}},
+                    EventCase{"WholeSwipe",
+                              {K::PointerDown, K::PointerMove, K::PointerMove, K::PointerMove,
+                               K::PointerMove, K::PointerUp}},
+                    EventCase{"ReleaseAndNewPress", {K::PointerUp, K::PointerDown, K::PointerMove}},
+                    EventCase{"TwoTaps",
+                              {K::PointerDown, K::PointerUp, K::PointerDown, K::PointerUp}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputTest, ASwipeWithinOneFrameSetsEveryFlagAndEndsReleased) {
+    backend.Queue({K::PointerDown, {10, 10}});
+    backend.Queue({K::PointerMove, {20, 10}});
+    backend.Queue({K::PointerUp, {30, 10}});
+    Step(0.016);
+    EXPECT_TRUE(engine.input.pointerDown);
+    EXPECT_TRUE(engine.input.pointerUp);
+    EXPECT_FALSE(engine.input.pointerHeld);
+    EXPECT_EQ(engine.input.screenPosition, (Vec2{30, 10}));
+    EXPECT_EQ(engine.input.pointerEvents.size(), 3u);
+}
+
+TEST_F(InputTest, AButtonIsHeldOnlyWhileThePointerPressesIt) {
     int clicks = 0;
-    AddButton(*content, "row", {200, -50}, clicks);
+    View* b = AddButton(engine.Root(), "play", {0, 0}, clicks);
+    backend.Queue({K::PointerDown, ScreenOf({0, 0})});
+    Step(0.016);
+    EXPECT_TRUE(b->button->held);
+    backend.Queue({K::PointerMove, ScreenOf({400, 400})});
+    Step(0.016);
+    EXPECT_FALSE(b->button->held) << "off the button";
+    backend.Queue({K::PointerMove, ScreenOf({10, 0})});
+    Step(0.016);
+    EXPECT_TRUE(b->button->held) << "back over it";
+    backend.Queue({K::PointerUp, ScreenOf({10, 0})});
+    Step(0.016);
+    EXPECT_FALSE(b->button->held);
+    EXPECT_EQ(clicks, 1);
+}
+
+class ScrollTest : public InputTest {
+protected:
+    View* viewport = nullptr;
+    View* content = nullptr;
+    int clicks = 0;
+
+    ScrollTest() {
+        viewport = Add(engine.Root(), "scroll", {400, 400});
+        viewport->image = ImageFacet{};
+        viewport->clipChildren = true;
+        content = Add(*viewport, "content", {400, 100});
+        content->anchorMin = content->anchorMax = content->pivot = {0, 1};
+        content->layout = LayoutGroup{};
+        content->layout->kind = LayoutKind::Vertical;
+        content->layout->fitContent = true;
+        viewport->scroll = ScrollViewFacet{};
+        viewport->scroll->contentName = "content";
+        viewport->scroll->content = content;
+        for (int i = 0; i < 10; ++i) {
+            View* row = AddButton(*content, "row" + std::to_string(i), {}, clicks);
+            row->sizeDelta = {400, 100};
+        }
+        Step(0.016); // the layout sizes the content to its ten rows
+    }
+    float Offset() const { return content->anchoredPosition.y; }
+};
+
+TEST_F(ScrollTest, ContentTakesItsSizeFromItsLayout) {
+    EXPECT_NEAR(content->Size().y, 1000, 1e-3);
+}
+
+TEST_F(ScrollTest, DragScrollsWithinBoundsAndDoesNotClick) {
     backend.QueueDrag(ScreenOf({0, 0}), ScreenOf({0, 300}), 3);
     Step(0.016, 5);
-    EXPECT_NEAR(content->anchoredPosition.y, 300, 1e-3);
+    EXPECT_NEAR(Offset(), 300, 1e-3);
     EXPECT_EQ(clicks, 0);
     backend.QueueDrag(ScreenOf({0, -190}), ScreenOf({0, 190}), 3);
+    Step(0.5, 5); // slow enough that no fling follows
+    EXPECT_NEAR(Offset(), 600, 1e-3) << "clamped at the content's end";
+    backend.QueueDrag(ScreenOf({0, 190}), ScreenOf({0, -190}), 3);
+    backend.QueueDrag(ScreenOf({0, 190}), ScreenOf({0, -190}), 3);
+    Step(0.5, 10);
+    EXPECT_NEAR(Offset(), 0, 1e-3) << "clamped at the content's start";
+}
+
+TEST_F(ScrollTest, ATapThatBarelyMovesStillClicks) {
+    backend.QueueDrag(ScreenOf({0, 150}), ScreenOf({0, 160}), 2);
+    Step(0.016, 4);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScrollTest, AReleasedDragFlingsOnSlowingDownAndStops) {
+    backend.QueueDrag(ScreenOf({0, -100}), ScreenOf({0, 0}), 2); // 50 units a frame
+    Step(0.016, 4);
+    float released = Offset();
+    std::vector<float> steps;
+    for (int i = 0; i < 8; ++i) {
+        float before = Offset();
+        Step(0.016);
+        steps.push_back(Offset() - before);
+    }
+    EXPECT_GT(steps.front(), 5) << "the content moves on after the release";
+    for (size_t i = 1; i < steps.size(); ++i) {
+        EXPECT_LT(steps[i], steps[i - 1]) << "step " << i << " is slower";
+    }
+    Step(0.016, 300);
+    float rest = Offset();
+    Step(0.016, 10);
+    EXPECT_EQ(Offset(), rest) << "the fling comes to rest";
+    EXPECT_GT(rest, released + 50);
+    EXPECT_LE(rest, 600);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ScrollTest, APressStopsAFling) {
+    backend.QueueDrag(ScreenOf({0, -100}), ScreenOf({0, 0}), 2);
+    Step(0.016, 6);
+    backend.Queue({K::PointerDown, ScreenOf({0, 0})});
+    Step(0.016);
+    float held = Offset();
     Step(0.016, 5);
-    EXPECT_NEAR(content->anchoredPosition.y, 600, 1e-3) << "clamped at the content's end";
+    EXPECT_EQ(Offset(), held);
+}
+
+TEST_F(ScrollTest, TheWheelScrollsTheViewUnderThePointer) {
+    backend.Queue({K::Wheel, ScreenOf({0, 0}), -2}); // towards the user: further down the list
+    Step(0.016);
+    EXPECT_NEAR(Offset(), 2 * viewport->scroll->wheelStep, 1e-3);
+    EXPECT_EQ(engine.input.wheel, -2);
+    backend.Queue({K::Wheel, ScreenOf({0, 0}), 5});
+    Step(0.016);
+    EXPECT_NEAR(Offset(), 0, 1e-3) << "clamped at the start";
+    backend.Queue({K::Wheel, ScreenOf({500, 1000}), -1}); // outside the viewport
+    Step(0.016);
+    EXPECT_NEAR(Offset(), 0, 1e-3);
 }
 
 } // namespace

@@ -74,3 +74,46 @@ TEST(OffscreenScreenshot, DrawsTilesAndTextWhereTheLayoutPutThem) {
 }
 
 } // namespace
+
+namespace {
+
+// The measurer that fits text and the drawer that draws it agree: each line of a wrapped,
+// left-aligned text ends where the measured width says, in Latin, Cyrillic and kana alike.
+TEST(OffscreenScreenshot, WrappedLinesEndWhereTheyWereMeasured) {
+    HeadlessBackend backend({540, 1170});
+    SdlFonts fonts("");
+    SdlOffscreenRenderer renderer(backend.ScreenPixels(), fonts);
+    renderer.clearColour = {0, 0, 0, 1};
+    backend.SetRenderer(&renderer);
+    Engine engine(backend);
+    auto label = std::make_unique<View>("label");
+    label->sizeDelta = {700, 600};
+    label->text = TextFacet{};
+    label->text->text = "WWWW Жжж かなカナ WWW ЖЖ ののの";
+    label->text->fontSize = 80;
+    label->text->align = TextAlign::Left;
+    label->text->colour = {1, 1, 1, 1};
+    label->text->wrap = true;
+    View* view = engine.Root().AddChild(std::move(label));
+    backend.Advance(1.0 / 60);
+    engine.RunFrame();
+
+    auto fit = FitViewText(*view, engine.Space(), engine.TextLayouts());
+    ASSERT_TRUE(fit);
+    ASSERT_GE(fit->lines.size(), 2u);
+    EXPECT_FALSE(fit->overflows);
+    // Rightmost lit pixel of the whole text against the widest measured line.
+    int right = -1;
+    for (int y = 0; y < 1170; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            if (renderer.PixelAt(x, y).r > 0.5f) {
+                right = std::max(right, x);
+            }
+        }
+    }
+    float left = engine.Space().WorldToScreen({-350, 0}).x;
+    EXPECT_NEAR(float(right), left + fit->extent.x, 4.0f);
+    EXPECT_LE(float(right), engine.Space().WorldToScreen({350, 0}).x);
+}
+
+} // namespace

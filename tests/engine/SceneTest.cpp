@@ -15,10 +15,13 @@ const char* SCENE = R"({
   "root": {"name": "Canvas", "children": [
     {"name": "panel", "size": [400, 300], "image": {"color": "#202040", "fill": "radial"},
      "fade": {"alpha": 0.5}, "children": [
-       {"name": "title", "text": {"text": "<color=#ff0000>Merhaba</color>", "size": 60, "align": "left"}},
+       {"name": "title", "text": {"text": "<color=#ff0000>Merhaba</color>", "size": 60, "align": "left",
+        "minSize": 36, "wrap": true}},
        {"name": "hidden", "active": false, "button": {"enabled": false}}
      ]},
-    {"name": "board", "grid": {"cell": [100, 100], "columns": 4}}
+    {"name": "board", "grid": {"cell": [100, 100], "columns": 4}},
+    {"name": "list", "scroll": {"content": "rows", "wheelStep": 90, "deceleration": 0.2},
+     "children": [{"name": "rows", "vertical": {"fit": true}}]}
   ]},
   "templates": {"tile": {"name": "tile", "collider": true, "image": {"sprite": "tile"}}}
 })";
@@ -29,7 +32,15 @@ TEST(Scene, LoadsViewsFacetsTemplatesAndTables) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->image->fillMethod, FillMethod::Radial);
     EXPECT_FLOAT_EQ(panel->fadeGroup->alpha, 0.5f);
-    EXPECT_EQ(panel->FindChild("title")->text->align, TextAlign::Left);
+    const TextFacet& title = *panel->FindChild("title")->text;
+    EXPECT_EQ(title.align, TextAlign::Left);
+    EXPECT_EQ(title.minFontSize, 36);
+    EXPECT_TRUE(title.wrap);
+    const View* list = scene.root->Find("list");
+    EXPECT_EQ(list->scroll->content, list->FindChild("rows"));
+    EXPECT_EQ(list->scroll->wheelStep, 90);
+    EXPECT_FLOAT_EQ(list->scroll->deceleration, 0.2f);
+    EXPECT_TRUE(list->clipChildren);
     EXPECT_FALSE(panel->FindChild("hidden")->ActiveSelf());
     EXPECT_FALSE(panel->FindChild("hidden")->button->enabled);
     EXPECT_EQ(scene.Value("bannerHeight"), 150);
@@ -89,7 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"{\"root\": {\"children\": []}}",
                  "scenes/bad.json: : a view needs a \"name\" string"},
         BadScene{"{\"root\": {\"name\": \"s\", \"scroll\": {\"content\": \"c\"}}}",
-                 "scenes/bad.json: /s: scroll content 'c' is not a child view"}));
+                 "scenes/bad.json: /s: scroll content 'c' is not a child view"},
+        BadScene{"{\"root\": {\"name\": \"t\", \"text\": {\"size\": 40, \"minSize\": 50}}}",
+                 "scenes/bad.json: /t.text.minSize: expected a size between 0 and the text's size"},
+        BadScene{"{\"root\": {\"name\": \"s\", \"scroll\": {\"deceleration\": 1.5}}}",
+                 "scenes/bad.json: /s.scroll.deceleration: expected a share"}));
 
 TEST(SceneCatalog, LoadsByIndexAndReportsMissingFiles) {
     auto dir = std::filesystem::temp_directory_path() / "zephyra_scene_catalog";

@@ -164,7 +164,7 @@ TEST(Localizable, LooksUpByLanguageWithTurkishFallback) {
         {"level", "tr", "SEVİYE"},
         {"level", "it", "LIVELLO"},
         {"level", "ja", "レベル"},
-        {"hasbeenfound2", "ja", "』は既に見つかっています"},
+        {"hasbeenfound2", "ja", "は既に見つかっています"},
         {"hasbeenfound1", "es", "Ya se ha encontrado la palabra"},
         {"japanese", "nl", "日本語"},
         {"ratecoin", "ru", "+100"},
@@ -256,6 +256,12 @@ TEST(Strings, EveryTextIsWellFormed) {
             EXPECT_TRUE(utf8::Decode(text).has_value());
             EXPECT_EQ(Count(text, "<color=#"), Count(text, "</color>"));
             EXPECT_EQ(text.find('{'), std::string::npos) << "unfilled placeholder";
+            // Composed messages put one blank between a text and an inserted word.
+            EXPECT_EQ(text.find("  "), std::string::npos) << "double space";
+            if (!text.empty()) {
+                EXPECT_NE(text.front(), ' ') << "leading space";
+                EXPECT_NE(text.back(), ' ') << "trailing space";
+            }
         }
     }
 }

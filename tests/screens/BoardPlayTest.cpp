@@ -134,7 +134,7 @@ TEST(BoardPlay, ExtraWordsCountOnceAndARepeatIsNamedInTheWarning) {
     game->Swipe(4, 6);
     EXPECT_EQ(page.Play().Model().bulunan_kelimelerList, std::vector<std::string>{"CAT"});
     EXPECT_EQ(page.Header().warningText->text->text,
-              "Extra word  <color=#ffaf14>CAT</color> has already been found");
+              "Extra word <color=#ffaf14>CAT</color> has already been found");
     // The warning slides down to the top bar, and back up after 3 s.
     EXPECT_NEAR(page.Header().warningPanel->WorldPosition().y,
                 page.Header().topBarPanel->WorldPosition().y, 1);

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlDrawer.h"
 
 #include "engine/DebugLog.h"
+#include "engine/sdl/SdlTextMeasurer.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -20,31 +21,6 @@ int Quantise(int size) {
 }
 
 constexpr size_t CACHE_LIMIT = 512;
-
-// Cuts UTF-8 text into pieces each drawn by one face: the main one unless it lacks the glyph
-// and the fallback has it.
-std::vector<std::pair<std::string, bool>> SplitByFace(const std::string& text, TTF_Font* main,
-                                                      TTF_Font* fallback) {
-    std::vector<std::pair<std::string, bool>> pieces;
-    size_t i = 0;
-    while (i < text.size()) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        len = std::min(len, text.size() - i);
-        Uint32 cp = c < 0x80 ? c : c < 0xE0 ? c & 0x1F : c < 0xF0 ? c & 0x0F : c & 0x07;
-        for (size_t k = 1; k < len; ++k) {
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        }
-        bool useFallback =
-            fallback && !TTF_GlyphIsProvided32(main, cp) && TTF_GlyphIsProvided32(fallback, cp);
-        if (pieces.empty() || pieces.back().second != useFallback) {
-            pieces.push_back({{}, useFallback});
-        }
-        pieces.back().first.append(text, i, len);
-        i += len;
-    }
-    return pieces;
-}
 
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));

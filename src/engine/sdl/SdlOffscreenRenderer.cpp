@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-SdlOffscreenRenderer::SdlOffscreenRenderer(Vec2 size, SdlFonts& fonts) : pixels(size) {
+SdlOffscreenRenderer::SdlOffscreenRenderer(Vec2 size, SdlFonts& fonts)
+    : pixels(size), measurer(fonts) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y),
                                              32, SDL_PIXELFORMAT_ARGB8888);
     renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;

@@ -3,6 +3,7 @@
 #include "engine/DrawList.h"
 #include "engine/sdl/SdlDrawer.h"
 #include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlTextMeasurer.h"
 
 #include <SDL.h>
 #include <memory>
@@ -17,6 +18,7 @@ public:
 
     Vec2 PixelSize() const override { return pixels; }
     void Render(const DrawList& list) override;
+    TextMeasurer* Measurer() override { return &measurer; }
     bool SavePng(const std::string& path) { return drawer->SavePng(path); }
     // The colour of one pixel of the last frame (for tests).
     Colour PixelAt(int x, int y) const;
@@ -28,4 +30,5 @@ private:
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlDrawer> drawer;
+    SdlTextMeasurer measurer;
 };

@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 SdlWindowBackend::SdlWindowBackend(int width, int height, SdlFonts& fonts,
-                                   std::filesystem::path resources) {
+                                   std::filesystem::path resources)
+    : measurer(fonts) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touch comes as finger events only
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
@@ -71,6 +72,17 @@ void SdlWindowBackend::PollEvents(std::vector<PlatformEvent>& out) {
             if (e.motion.which != SDL_TOUCH_MOUSEID) {
                 out.push_back(
                     {Kind::PointerMove, PointsToPixels(float(e.motion.x), float(e.motion.y))});
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                float notches = e.wheel.preciseY;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+                    notches = -notches;
+                }
+                out.push_back({Kind::Wheel, PointsToPixels(float(x), float(y)), notches});
             }
             break;
         case SDL_FINGERDOWN:

@@ -3,6 +3,7 @@
 #include "engine/Backend.h"
 #include "engine/sdl/SdlDrawer.h"
 #include "engine/sdl/SdlMixerAudio.h"
+#include "engine/sdl/SdlTextMeasurer.h"
 
 #include <SDL.h>
 #include <memory>
@@ -23,6 +24,7 @@ public:
 
     Vec2 PixelSize() const override { return ScreenPixels(); }
     void Render(const DrawList& list) override;
+    TextMeasurer* Measurer() override { return &measurer; }
     bool SavePng(const std::string& path) { return drawer->SavePng(path); }
 
     Colour clearColour{0.08f, 0.09f, 0.14f, 1};
@@ -33,5 +35,6 @@ private:
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlDrawer> drawer;
+    SdlTextMeasurer measurer;
     std::unique_ptr<SdlMixerAudio> audio;
 };
