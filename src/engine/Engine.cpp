@@ -205,7 +205,8 @@ void Engine::PollInput() {
         }
         }
     }
-    UpdateScrolling(unscaledDeltaTime);
+    UpdateScrolling(
+        std::min(unscaledDeltaTime, maximumDeltaTime)); // real time: a slowed game scrolls as fast
 }
 
 void Engine::RunClicks() {

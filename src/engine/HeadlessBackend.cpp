@@ -1,5 +1,7 @@
 #include "engine/HeadlessBackend.h"
 
+#include <algorithm>
+
 HeadlessBackend::HeadlessBackend(Vec2 screenPixels)
     : pixels(screenPixels), audio([this] { return now; }) {}
 
@@ -37,4 +39,21 @@ void HeadlessBackend::QueueTap(Vec2 at) {
     size_t start = frames.size();
     Frame(start).push_back({Kind::PointerDown, at});
     Frame(start + 1).push_back({Kind::PointerUp, at});
+}
+
+void HeadlessBackend::QueuePath(const std::vector<Vec2>& points, int perFrame) {
+    using Kind = PlatformEvent::Kind;
+    if (points.empty()) {
+        return;
+    }
+    perFrame = std::max(perFrame, 1);
+    std::vector<PlatformEvent> events{{Kind::PointerDown, points.front()}};
+    for (size_t i = 1; i < points.size(); ++i) {
+        events.push_back({Kind::PointerMove, points[i]});
+    }
+    events.push_back({Kind::PointerUp, points.back()});
+    size_t start = frames.size();
+    for (size_t i = 0; i < events.size(); ++i) {
+        Frame(start + i / size_t(perFrame)).push_back(events[i]);
+    }
 }

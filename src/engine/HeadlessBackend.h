@@ -27,6 +27,9 @@ public:
     // A press at from, moves through steps frames to to, and a release there: one step a frame.
     void QueueDrag(Vec2 from, Vec2 to, int steps);
     void QueueTap(Vec2 at);
+    // A press at the first point, a move to each later one and a release at the last, perFrame
+    // events to a frame: a fast swipe whose events pile up between two frames.
+    void QueuePath(const std::vector<Vec2>& points, int perFrame);
     // Wheel notches at a screen point in a frame of their own (positive away from the user).
     void QueueWheel(Vec2 at, float notches) {
         frames.push_back({{PlatformEvent::Kind::Wheel, at, notches}});

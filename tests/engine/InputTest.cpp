@@ -202,6 +202,21 @@ TEST_F(InputTest, ASwipeWithinOneFrameSetsEveryFlagAndEndsReleased) {
     EXPECT_EQ(engine.input.pointerEvents.size(), 3u);
 }
 
+TEST_F(InputTest, AQueuedPathArrivesInOrderGroupedByFrame) {
+    backend.QueuePath({{10, 10}, {20, 10}, {30, 10}, {40, 10}}, 3);
+    Step(0.016);
+    const auto& first = engine.input.pointerEvents;
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[0].kind, PointerEvent::Kind::Down);
+    EXPECT_EQ(first[2].screenPosition, (Vec2{30, 10}));
+    Step(0.016);
+    const auto& second = engine.input.pointerEvents;
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0].screenPosition, (Vec2{40, 10}));
+    EXPECT_EQ(second[1].kind, PointerEvent::Kind::Up);
+    EXPECT_FALSE(backend.HasQueuedInput());
+}
+
 TEST_F(InputTest, AButtonIsHeldOnlyWhileThePointerPressesIt) {
     int clicks = 0;
     View* b = AddButton(engine.Root(), "play", {0, 0}, clicks);

@@ -117,3 +117,36 @@ TEST(OffscreenScreenshot, WrappedLinesEndWhereTheyWereMeasured) {
 }
 
 } // namespace
+
+namespace {
+
+// Upright rectangles take a faster path than rotated ones; both blend the same.
+TEST(OffscreenScreenshot, UprightAndRotatedRectanglesBlendAlike) {
+    HeadlessBackend backend({540, 1170});
+    SdlFonts fonts("");
+    SdlOffscreenRenderer renderer(backend.ScreenPixels(), fonts);
+    renderer.clearColour = {0, 0, 0, 1};
+    backend.SetRenderer(&renderer);
+    Engine engine(backend);
+    for (float rotation : {0.0f, 30.0f}) {
+        auto v = std::make_unique<View>("rect");
+        v->sizeDelta = {300, 300};
+        v->anchoredPosition = {rotation == 0 ? -250.0f : 250.0f, 0};
+        v->rotation = rotation;
+        v->image = ImageFacet{};
+        v->image->colour = {1, 0.5f, 1, 0.5f};
+        engine.Root().AddChild(std::move(v));
+    }
+    backend.Advance(1.0 / 60);
+    engine.RunFrame();
+    for (float x : {-250.0f, 250.0f}) {
+        Vec2 p = engine.Space().WorldToScreen({x, 0});
+        Colour c = renderer.PixelAt(int(p.x), int(p.y));
+        EXPECT_NEAR(c.r, 0.5f, 0.01f) << x;
+        EXPECT_NEAR(c.g, 0.25f, 0.01f) << x;
+    }
+    Vec2 outside = engine.Space().WorldToScreen({-250, 200});
+    EXPECT_EQ(renderer.PixelAt(int(outside.x), int(outside.y)), (Colour{0, 0, 0, 1}));
+}
+
+} // namespace

@@ -177,11 +177,15 @@ protected:
 TEST_P(TextsFit, EveryTextFitsTheViewShowingIt) {
     const std::string language = GetParam();
     GameHarness game({FixtureLevel{{"RAT", "SUN"}, {"SUN", "TAR"}}}, {"SUN", "TAR"}, language);
+    game.host->ApplyPendingScreen();
+    ASSERT_NE(game.host->Splash(), nullptr);
+    const Localizable strings;
+    ExpectFitsIn(game, "katkiText", strings.getString("contribution", language));
     ExpectTreeFits(game.engine->Root(), *game.engine); // the splash screen
     game.OpenGame();
     ExpectTreeFits(game.engine->Root(), *game.engine); // the game screen's captions
-    const Localizable strings;
     std::set<std::string> covered = NOT_SHOWN;
+    covered.insert("contribution");
     for (const Shown& s : SHOWN) {
         covered.insert(s.key);
         for (const char* view : s.views) {

@@ -82,10 +82,46 @@ SDL_Texture* SdlDrawer::Sprite(const std::string& path, int w, int h) {
     return texture;
 }
 
+// An unrotated, unflipped rectangle in one colour with the whole sprite on it: the software
+// renderer blits these far faster than it rasterises triangles.
+bool SdlDrawer::DrawUprightQuad(const DrawCommand& cmd, SDL_Texture* texture) {
+    const auto& v = cmd.vertices;
+    if (v.size() != 4 || cmd.indices != std::vector<int>{0, 1, 2, 0, 2, 3}) {
+        return false;
+    }
+    auto same = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+    bool upright =
+        same(v[0].position.y, v[1].position.y) && same(v[1].position.x, v[2].position.x) &&
+        same(v[2].position.y, v[3].position.y) && same(v[3].position.x, v[0].position.x) &&
+        v[1].position.x > v[0].position.x && v[0].position.y > v[3].position.y;
+    bool wholeSprite = v[0].uv == Vec2{0, 1} && v[1].uv == Vec2{1, 1} && v[2].uv == Vec2{1, 0} &&
+                       v[3].uv == Vec2{0, 0};
+    bool oneColour =
+        v[0].colour == v[1].colour && v[0].colour == v[2].colour && v[0].colour == v[3].colour;
+    if (!upright || !wholeSprite || !oneColour) {
+        return false;
+    }
+    const Colour& c = v[0].colour;
+    SDL_FRect dst{v[0].position.x, v[3].position.y, v[1].position.x - v[0].position.x,
+                  v[0].position.y - v[3].position.y};
+    if (texture) {
+        SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
+        SDL_SetTextureAlphaMod(texture, Byte(c.a));
+        SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+    } else {
+        SDL_SetRenderDrawColor(renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        SDL_RenderFillRectF(renderer, &dst);
+    }
+    return true;
+}
+
 void SdlDrawer::DrawMesh(const DrawCommand& cmd) {
     SDL_Texture* texture = nullptr;
     if (!cmd.spritePath.empty()) {
         texture = Sprite(cmd.spritePath, cmd.pixelWidth, cmd.pixelHeight);
+    }
+    if (DrawUprightQuad(cmd, texture)) {
+        return;
     }
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(cmd.vertices.size());

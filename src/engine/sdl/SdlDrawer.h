@@ -27,6 +27,7 @@ private:
     SDL_Texture* Sprite(const std::string& path, int w, int h);
     SDL_Texture* TextTexture(const std::string& text, int pixels, bool fallback, int& w, int& h);
     void DrawMesh(const DrawCommand& cmd);
+    bool DrawUprightQuad(const DrawCommand& cmd, SDL_Texture* texture);
     void DrawText(const DrawCommand& cmd);
     void ApplyClip();
 
