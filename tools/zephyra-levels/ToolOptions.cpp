@@ -70,7 +70,8 @@ std::string ToolUsage(std::string_view command, std::string_view description) {
     CommandLine line = ToolCommandLine(command, unused);
     line.description = std::string(description);
     line.epilogue =
-        "  LANGUAGE     tr, en, de, es, fr, it, ja, nl or ru; without any, all nine, and a\n"
-        "               missing file is a failure; with some, a missing file is skipped\n";
+        "Operands:\n"
+        "  LANGUAGE  tr, en, de, es, fr, it, ja, nl or ru; without any, all nine, and\n"
+        "            a missing file is a failure; with some, a missing file is skipped\n";
     return line.Usage();
 }
