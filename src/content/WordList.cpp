@@ -1,31 +1,10 @@
 #include "content/WordList.h"
 
 #include "content/DictionaryScanner.h"
-#include "content/JsonErrors.h"
 #include "content/ResourcePaths.h"
+#include "engine/JsonErrorLocator.h"
 
 #include <simdjson.h>
-
-namespace {
-
-// Where an ondemand pass stops on a text the DOM parser rejected: slow, errors only.
-std::string ErrorPosition(const simdjson::padded_string& padded) {
-    using namespace simdjson;
-    ondemand::parser parser;
-    ondemand::document document;
-    bool iterated = false;
-    try {
-        document = parser.iterate(padded);
-        iterated = true;
-        for (auto element : document.get_object()["wordsarray"].get_array())
-            std::string_view(element.get_string());
-    } catch (const simdjson_error&) {
-    }
-    std::string where = JsonStopPosition(document, iterated, padded);
-    return where.empty() ? "" : " at " + where;
-}
-
-} // namespace
 
 WordSet WordList::Parse(const std::string& json, const std::filesystem::path& file) {
     using namespace simdjson;
@@ -46,8 +25,8 @@ WordSet WordList::Parse(const std::string& json, const std::filesystem::path& fi
     dom::parser parser;
     dom::element root;
     if (auto error = parser.parse(json).get(root))
-        throw ResourceError(file, std::string("invalid JSON (") + error_message(error) + ")" +
-                                      ErrorPosition(padded_string(json)));
+        throw ResourceError(file, "invalid JSON at " + DescribeJsonError(json) + " (" +
+                                      error_message(error) + ")");
     dom::object object;
     dom::array array;
     if (root.get_object().get(object) || object["wordsarray"].get_array().get(array))
