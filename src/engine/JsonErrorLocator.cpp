@@ -47,6 +47,16 @@ struct Scanner {
             if (c < 0x20) {
                 return Fail("a control character (such as a line break) inside a string");
             }
+            if (c >= 0x80) {
+                size_t length = c >= 0xF0 && c < 0xF5 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+                for (size_t k = 1; k < length; ++k)
+                    if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+                        length = 0;
+                if (length == 0 || c >= 0xF5)
+                    return Fail("a byte that is not UTF-8 inside a string");
+                i += length;
+                continue;
+            }
             if (c == '\\') {
                 ++i;
                 if (i >= s.size() || !std::strchr("\"\\/bfnrtu", s[i])) {

@@ -37,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"[nul]", 1, 2, "not a JSON value (true, false and null are the only words)"},
         Fault{"[\"é\x01\"]", 1, 4, "a control character (such as a line break) inside a string"},
         Fault{"[\"\\q\"]", 1, 4, "an unknown escape after a backslash"},
+        Fault{"[\"A\xC3(\"]", 1, 4, "a byte that is not UTF-8 inside a string"},
+        Fault{"[\"A\xE2\x82", 1, 4, "a byte that is not UTF-8 inside a string"},
         Fault{"[1] x", 1, 5, "text after the end of the JSON value"},
         Fault{"", 1, 1, "the text ends where a value should start"},
         // Columns count characters, not bytes.
