@@ -1,12 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, or says how when not root.
-# Usage: scripts/deps.sh [build|game]
+# Installs the Debian packages a use of the repository needs, or says how when not root.
+# Usage: scripts/deps.sh [GROUP]...   (without a group: build)
+#   game      what playing needs: the game's run-time libraries and its fonts
+#   compiler  what compiling the game needs: the toolchain and its libraries' headers
+#   build     everything for building, testing, benchmarking, fuzzing and CI checks
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config libsqlite3-dev libsimdjson-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libicu-dev clang-format
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
-    fonts-noto-core fonts-noto-cjk python3 clang libclang-rt-14-dev)
+game=(libsqlite3-0 libsimdjson14 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0
+    libsdl2-mixer-2.0-0 libfontconfig1 fonts-noto-core fonts-noto-cjk)
+compiler=(build-essential cmake ninja-build pkg-config libsqlite3-dev libsimdjson-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev)
+build=("${game[@]}" "${compiler[@]}" libgtest-dev libbenchmark-dev clang-format python3
+    clang libclang-rt-14-dev desktop-file-utils appstream librsvg2-bin)
+
+groups=("$@")
+[ ${#groups[@]} -eq 0 ] && groups=(build)
+packages=()
+for group in "${groups[@]}"; do
+    case "$group" in
+    game) packages+=("${game[@]}") ;;
+    compiler) packages+=("${compiler[@]}") ;;
+    build) packages+=("${build[@]}") ;;
+    *)
+        echo "scripts/deps.sh: unknown group '$group' (game, compiler or build)" >&2
+        exit 2
+        ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -15,6 +35,7 @@ for p in "${packages[@]}"; do
     fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+readarray -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "Missing Debian packages. Install them with:" >&2

@@ -35,7 +35,7 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
     else
         device = std::make_unique<SdlDeviceServices>(o.dataDir, o.deviceLanguage);
 
-    StartDebugLog(*device);
+    DebugLog("device language '" + device->SystemLanguage() + "'");
     Platform platform(o, resources);
     InjectingBackend backend(platform.backend());
     Engine engine(backend);
@@ -79,12 +79,12 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
     if (!o.screenshot.empty() && !platform.SaveScreenshot(o.screenshot))
         return 1;
     if (bot && bot->Failed()) {
-        std::fprintf(stderr, "zephyra: autoplay: %s\n", bot->Failure().c_str());
+        DebugLog("zephyra: autoplay: " + bot->Failure());
         return 1;
     }
     if (bot && !bot->Done()) {
-        std::fprintf(stderr, "zephyra: autoplay: stopped after %d of %d levels\n",
-                     bot->LevelsPlayed(), o.autoplay);
+        DebugLog("zephyra: autoplay: stopped after " + std::to_string(bot->LevelsPlayed()) +
+                 " of " + std::to_string(o.autoplay) + " levels");
         return 1;
     }
     return 0;

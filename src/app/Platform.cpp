@@ -1,8 +1,8 @@
 #include "Platform.h"
 
+#include "engine/DataFolder.h"
 #include "engine/DebugLog.h"
-
-#include <cstdio>
+#include "engine/SystemDeviceServices.h"
 
 Platform::Platform(const ProgramOptions& o, const std::filesystem::path& resources)
     : fonts(o.font) {
@@ -29,14 +29,17 @@ void Platform::AdvanceFrame() {
 bool Platform::SaveScreenshot(const std::string& file) {
     bool ok = offscreen ? offscreen->SavePng(file) : window && window->SavePng(file);
     if (!ok)
-        std::fprintf(stderr, "zephyra: cannot write the screenshot %s\n", file.c_str());
+        DebugLog("zephyra: cannot write the screenshot " + file);
     return ok;
 }
 
-void StartDebugLog(DeviceServices& device) {
-    std::filesystem::path logFile = device.DataFolder() / "zephyra.log";
-    if (!OpenDebugLogFile(logFile.string()))
+void StartGameLog(const ProgramOptions& o) {
+    std::filesystem::path folder = SystemDeviceServices(o.dataDir, "", nullptr).DataFolder();
+    std::filesystem::path logFile = folder / LOG_FILE_NAME;
+    bool opened = OpenDebugLogFile(logFile.string());
+    DebugLog("Zephyra " ZEPHYRA_VERSION " starting; data folder " + folder.string());
+    if (!opened)
         DebugLog("log file " + logFile.string() + ": cannot be opened; logging to stderr only");
-    DebugLog("Zephyra " ZEPHYRA_VERSION " starting; device language '" + device.SystemLanguage() +
-             "', data folder " + device.DataFolder().string());
+    if (std::string moved = MoveDoubledFolderDatabase(folder); !moved.empty())
+        DebugLog(moved);
 }

@@ -34,5 +34,6 @@ private:
     Backend* active = nullptr;
 };
 
-// Opens the log file in the data folder and writes the start line.
-void StartDebugLog(DeviceServices& device);
+// Creates the data folder, opens the log file there (rotating the earlier runs' logs), writes
+// the start line and moves a database left in the older doubled folder.
+void StartGameLog(const ProgramOptions& options);

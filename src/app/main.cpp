@@ -7,7 +7,6 @@
 #include "engine/ProgramOptions.h"
 #include "engine/SceneError.h"
 #include "engine/SceneReader.h"
-#include "engine/sdl/SdlDeviceServices.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -19,36 +18,28 @@
 
 namespace {
 
+// Resources come from --resources, else from beside the executable: the installed layout
+// (<prefix>/bin and <prefix>/share/zephyra/resources), then a "resources" folder next to it (the
+// build tree links one there). The working directory never counts.
 std::filesystem::path ResourcesFolder(const ProgramOptions& o) {
     if (!o.resources.empty()) {
         return o.resources;
     }
-    if (std::filesystem::is_directory("resources/scenes")) {
-        return "resources";
-    }
-    // An installed program keeps its resources in <prefix>/share/zephyra beside <prefix>/bin.
     std::error_code error;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        std::filesystem::path installed =
-            exe.parent_path().parent_path() / "share" / "zephyra" / "resources";
-        if (std::filesystem::is_directory(installed / "scenes", error)) {
-            return installed;
+    std::filesystem::path installed =
+        (exe.parent_path() / ZEPHYRA_RESOURCES_FROM_BIN).lexically_normal();
+    for (const std::filesystem::path& candidate : {installed, exe.parent_path() / "resources"}) {
+        if (std::filesystem::is_directory(candidate / "scenes", error)) {
+            return candidate;
         }
     }
-    return ZEPHYRA_DEFAULT_RESOURCES;
+    return installed;
 }
 
 // Runs the demo scene on the chosen backend until quit or the frame count.
 int RunDemo(const ProgramOptions& o) {
     std::filesystem::path resources = ResourcesFolder(o);
-    if (!std::filesystem::is_directory(resources)) {
-        std::fprintf(stderr, "zephyra: resources folder %s: no such folder\n",
-                     resources.string().c_str());
-        return 1;
-    }
-    SdlDeviceServices device(o.dataDir, o.deviceLanguage);
-    StartDebugLog(device);
     Platform platform(o, resources);
 
     Engine engine(platform.backend());
@@ -79,8 +70,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     ParsedOptions parsed = ParseProgramOptions(args);
     if (!parsed.options) {
-        std::fprintf(stderr, "zephyra: %s\n%s", parsed.error.c_str(),
-                     ProgramUsage("zephyra").c_str());
+        std::fprintf(stderr, "zephyra: %s\nTry 'zephyra --help' for the options.\n",
+                     parsed.error.c_str());
         return 2;
     }
     const ProgramOptions& o = *parsed.options;
@@ -96,12 +87,18 @@ int main(int argc, char** argv) {
         return RunCliDemo();
     }
     try {
-        int code = o.demo ? RunDemo(o) : RunGame(o, ResourcesFolder(o));
+        StartGameLog(o);
+        std::filesystem::path resources = ResourcesFolder(o);
+        if (auto problem = CheckProgramPaths(o, resources)) {
+            DebugLog("zephyra: " + problem->message);
+            return problem->fromOption ? 2 : 1;
+        }
+        int code = o.demo ? RunDemo(o) : RunGame(o, resources);
         IMG_Quit();
         SDL_Quit();
         return code;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "zephyra: %s\n", e.what());
+        DebugLog(std::string("zephyra: ") + e.what());
         return 1;
     }
 }

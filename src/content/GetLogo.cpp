@@ -1,8 +1,8 @@
 #include "content/GetLogo.h"
 
-#include "content/JsonErrors.h"
 #include "content/ResourcePaths.h"
 #include "content/Utf8.h"
+#include "engine/JsonErrorLocator.h"
 
 #include <simdjson.h>
 
@@ -85,11 +85,9 @@ std::vector<Logo> GetLogo::Parse(std::string_view json, const std::filesystem::p
     padded_string padded(json);
     ondemand::parser parser;
     ondemand::document document;
-    bool iterated = false;
     std::vector<Logo> logos;
     try {
         document = parser.iterate(padded);
-        iterated = true;
         ondemand::object root = document.get_object();
         ondemand::array records = root["logosarray"].get_array();
         for (auto record : records) {
@@ -101,10 +99,15 @@ std::vector<Logo> GetLogo::Parse(std::string_view json, const std::filesystem::p
             }
         }
     } catch (const simdjson_error& error) {
-        std::string where = JsonStopPosition(document, iterated, padded);
-        throw ResourceError(file, std::string("invalid JSON (") + error.what() + ")" +
-                                      (where.empty() ? "" : " at " + where) + " after level " +
-                                      std::to_string(logos.size()));
+        // The on-demand parser may stop long before the fault (a string cut off at the end is
+        // refused at the start), so the place comes from a scan of the text itself.
+        JsonErrorPosition fault = LocateJsonError(json);
+        if (fault.problem.empty())
+            throw ResourceError(file, std::string("invalid JSON for a level list: expected an "
+                                                  "object with a \"logosarray\" array (") +
+                                          error.what() + ")");
+        throw ResourceError(file, "invalid JSON at " + DescribeJsonError(json) + " (" +
+                                      error.what() + ")");
     }
     return logos;
 }

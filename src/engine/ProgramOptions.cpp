@@ -1,119 +1,123 @@
 #include "engine/ProgramOptions.h"
 
+#include "engine/CommandLine.h"
+#include "engine/DataFolder.h"
+
 #include <charconv>
 
 namespace {
 
-bool ParseFrames(const std::string& text, int& out) {
+constexpr int MAX_WINDOW_PIXELS = 8192;
+constexpr int MAX_COUNT = 2147483647;
+
+bool ParseSide(const std::string& text, int& out) {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || value < 1) {
+    if (ec != std::errc{} || end != text.data() + text.size() || value < 1 ||
+        value > MAX_WINDOW_PIXELS)
         return false;
-    }
     out = value;
     return true;
+}
+
+// The game's options. A new option is one entry here and its field in ProgramOptions.
+CommandLine GameCommandLine(ProgramOptions& o, const std::string& program = "zephyra") {
+    CommandOption windowSize{
+        "window-size", 0, "WxH", "the window (or headless screen) in pixels, 540x1170 by default",
+        [&o](const std::string& value) {
+            std::size_t x = value.find('x');
+            if (x == std::string::npos || !ParseSide(value.substr(0, x), o.windowWidth) ||
+                !ParseSide(value.substr(x + 1), o.windowHeight))
+                return std::string("--window-size needs WIDTHxHEIGHT in pixels, such as 540x1170");
+            return std::string{};
+        }};
+    CommandOption language{
+        "device-language", 0, "CODE", "act as if the device spoke CODE (tr, en, ...)",
+        [&o](const std::string& value) {
+            if (value.empty() || value.size() > 8)
+                return std::string("--device-language needs a language code such as tr");
+            o.deviceLanguage = value;
+            return std::string{};
+        }};
+    return CommandLine(
+        program, "[OPTION]...",
+        {
+            TextOption("data-dir", "DIR", "keep the database and log in DIR", o.dataDir),
+            TextOption("resources", "DIR", "read resources from DIR", o.resources),
+            language,
+            TextOption("font", "FILE", "draw text with this font file", o.font),
+            FlagOption("headless", "run without a window on a simulated clock", o.headless),
+            NumberOption("frames", "N", "run N frames, then exit", o.frames, 1, MAX_COUNT,
+                         "a whole number of at least 1"),
+            TextOption("screenshot", "FILE", "write the last frame as a PNG file", o.screenshot),
+            windowSize,
+            NumberOption("autoplay", "N", "let the bot play N levels of the current language",
+                         o.autoplay, 1, MAX_COUNT, "a whole number of levels, at least 1"),
+            FlagOption("autoplay-search", "the bot also presses the letter search once a level",
+                       o.autoplaySearch),
+            FlagOption("demo", "show the engine's demo scene", o.demo),
+            FlagOption("cli-demo", "run the command-line content demo", o.cliDemo),
+        });
 }
 
 } // namespace
 
 ParsedOptions ParseProgramOptions(const std::vector<std::string>& args) {
     ProgramOptions o;
-    struct Valued {
-        const char* name;
-        std::string* target;
-    };
-    const Valued valued[] = {{"--data-dir", &o.dataDir},
-                             {"--resources", &o.resources},
-                             {"--device-language", &o.deviceLanguage},
-                             {"--font", &o.font},
-                             {"--screenshot", &o.screenshot}};
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        std::string name = arg, value;
-        bool inlineValue = false;
-        if (auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
-            name = arg.substr(0, eq);
-            value = arg.substr(eq + 1);
-            inlineValue = true;
-        }
-        auto takeValue = [&]() -> bool {
-            if (inlineValue) {
-                return !value.empty();
-            }
-            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
-                return false;
-            }
-            value = args[++i];
-            return !value.empty();
-        };
-        bool known = false;
-        for (const auto& v : valued) {
-            if (name == v.name) {
-                known = true;
-                if (!takeValue()) {
-                    return {std::nullopt, std::string(v.name) + " needs a value"};
-                }
-                *v.target = value;
-            }
-        }
-        if (known) {
-            continue;
-        }
-        if (name == "--frames") {
-            if (!takeValue() || !ParseFrames(value, o.frames)) {
-                return {std::nullopt, "--frames needs a whole number of at least 1"};
-            }
-        } else if (name == "--window-size") {
-            std::size_t x = std::string::npos;
-            if (!takeValue() || (x = value.find('x')) == std::string::npos ||
-                !ParseFrames(value.substr(0, x), o.windowWidth) ||
-                !ParseFrames(value.substr(x + 1), o.windowHeight) || o.windowWidth > 8192 ||
-                o.windowHeight > 8192) {
-                return {std::nullopt,
-                        "--window-size needs WIDTHxHEIGHT in pixels, such as 540x1170"};
-            }
-        } else if (name == "--autoplay") {
-            if (!takeValue() || !ParseFrames(value, o.autoplay)) {
-                return {std::nullopt, "--autoplay needs a whole number of levels, at least 1"};
-            }
-        } else if (!inlineValue && arg == "--autoplay-search") {
-            o.autoplaySearch = true;
-        } else if (!inlineValue && arg == "--demo") {
-            o.demo = true;
-        } else if (!inlineValue && arg == "--headless") {
-            o.headless = true;
-        } else if (!inlineValue && arg == "--help") {
-            o.help = true;
-        } else if (!inlineValue && arg == "--version") {
-            o.version = true;
-        } else if (!inlineValue && arg == "--cli-demo") {
-            o.cliDemo = true;
-        } else {
-            return {std::nullopt, "unknown option '" + arg + "'"};
-        }
-    }
-    if (o.deviceLanguage.size() > 8) {
-        return {std::nullopt, "--device-language needs a language code such as tr"};
-    }
+    CommandLineOutcome outcome = GameCommandLine(o).Parse(args);
+    using Status = CommandLineOutcome::Status;
+    if (outcome.status == Status::Error)
+        return {std::nullopt, outcome.error};
+    if (!outcome.operands.empty())
+        return {std::nullopt, "unknown option '" + outcome.operands.front() + "'"};
+    o.help = outcome.status == Status::Help;
+    o.version = outcome.status == Status::Version;
     return {o, {}};
 }
 
 std::string ProgramUsage(const std::string& programName) {
-    return "Usage: " + programName +
-           " [options]\n"
-           "  --data-dir DIR          keep the database and log in DIR\n"
-           "  --resources DIR         read resources from DIR\n"
-           "  --device-language CODE  act as if the device spoke CODE (tr, en, ...)\n"
-           "  --font FILE             draw text with this font file\n"
-           "  --headless              run without a window on a simulated clock\n"
-           "  --frames N              run N frames, then exit\n"
-           "  --screenshot FILE       write the last frame as a PNG file\n"
-           "  --window-size WxH       the window (or headless screen) in pixels, 540x1170 by "
-           "default\n"
-           "  --autoplay N            let the bot play N levels of the current language\n"
-           "  --autoplay-search       the bot also presses the letter search once a level\n"
-           "  --demo                  show the engine's demo scene\n"
-           "  --cli-demo              run the command-line content demo\n"
-           "  --help                  show this help\n"
-           "  --version               show the version\n";
+    ProgramOptions unused;
+    CommandLine line = GameCommandLine(unused, programName);
+    std::filesystem::path data = DefaultDataFolder();
+    std::string folder =
+        data.empty() ? "none: neither XDG_DATA_HOME nor HOME is set" : data.string();
+    line.description = "The word puzzle game; without options it opens its window.";
+    line.epilogue = "Files:\n"
+                    "  data folder  $XDG_DATA_HOME/zephyra, or ~/.local/share/zephyra (here: " +
+                    folder +
+                    ")\n"
+                    "  database     my_db.s3db in the data folder\n"
+                    "  log          " +
+                    std::string(LOG_FILE_NAME) +
+                    " in the data folder, with the last runs' logs beside it as " + LOG_FILE_NAME +
+                    ".1, .2, ...\n";
+    return line.Usage();
+}
+
+std::optional<PathProblem> CheckProgramPaths(const ProgramOptions& o,
+                                             const std::filesystem::path& resources) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!o.font.empty()) {
+        fs::file_status font = fs::status(o.font, error);
+        std::string named = "--font " + o.font;
+        if (!fs::exists(font))
+            return PathProblem{named + ": no such file", true};
+        if (fs::is_directory(font))
+            return PathProblem{named + ": is a folder, not a font file", true};
+        if (!fs::is_regular_file(font))
+            return PathProblem{named + ": is not a regular file", true};
+    }
+    bool given = !o.resources.empty();
+    std::string named = (given ? "--resources " : "resources folder ") + resources.string();
+    fs::file_status folder = fs::status(resources, error);
+    if (!fs::exists(folder))
+        return PathProblem{named + ": no such folder" +
+                               (given ? "" : " (the installed resources are missing)"),
+                           given};
+    if (!fs::is_directory(folder))
+        return PathProblem{named + ": is not a folder", given};
+    if (!fs::is_regular_file(resources / "scenes" / "index.json", error))
+        return PathProblem{named + ": not a resources folder, it has no scenes/index.json", given};
+    return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,18 @@ struct ParsedOptions {
     std::string error;
 };
 
+// Reads the game's command line (see ProgramUsage for the convention).
 ParsedOptions ParseProgramOptions(const std::vector<std::string>& args);
 
+// The --help text: every option, the default data folder, the database and the log file.
 std::string ProgramUsage(const std::string& programName);
+
+// A problem with a file the run needs, found before anything runs.
+struct PathProblem {
+    std::string message;     // names the file or folder and what is wrong with it
+    bool fromOption = false; // the path came from the command line (a usage error)
+};
+
+// Checks the font file and the resources folder; nothing when both are usable.
+std::optional<PathProblem> CheckProgramPaths(const ProgramOptions& options,
+                                             const std::filesystem::path& resources);

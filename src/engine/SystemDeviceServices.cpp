@@ -1,5 +1,6 @@
 #include "engine/SystemDeviceServices.h"
 
+#include "engine/DataFolder.h"
 #include "engine/DebugLog.h"
 
 #include <cctype>
@@ -50,18 +51,9 @@ std::string SystemDeviceServices::SystemLanguage() {
 }
 
 std::filesystem::path SystemDeviceServices::DataFolder() {
-    std::filesystem::path folder = dataFolder;
-    if (folder.empty()) {
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        const char* home = std::getenv("HOME");
-        if (xdg && *xdg) {
-            folder = std::filesystem::path(xdg) / "zephyra";
-        } else if (home && *home) {
-            folder = std::filesystem::path(home) / ".local" / "share" / "zephyra";
-        } else {
-            throw std::runtime_error("no data folder: neither XDG_DATA_HOME nor HOME is set");
-        }
-    }
+    std::filesystem::path folder = dataFolder.empty() ? DefaultDataFolder() : dataFolder;
+    if (folder.empty())
+        throw std::runtime_error("no data folder: neither XDG_DATA_HOME nor HOME is set");
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {

@@ -169,11 +169,12 @@ TEST(WordList, ReadsEscapesAndReportsSyntaxErrorsByPosition) {
         const char* message;
     };
     const Case cases[] = {
-        {R"({"wordsarray":["A",]})", "(expected a string) at line 1, column 20"},
-        {"{\"wordsarray\":[\"A\"]}\n x", "(unexpected text after the dictionary) at line 2"},
-        {R"({"wordsarray":["A\q"]})", "(malformed escape in a string)"},
-        {"{\"wordsarray\":[\"\xC3\"]}", "not valid UTF-8"},
-        {R"({"wordsarray":["A")", "(expected ']')"},
+        {R"({"wordsarray":["A",]})", "at line 1, column 20: a character that starts no JSON value"},
+        {"{\"wordsarray\":[\"A\"]}\n x",
+         "at line 2, column 2: text after the end of the JSON value"},
+        {R"({"wordsarray":["A\q"]})", "at line 1, column 19: an unknown escape after a backslash"},
+        {"{\"wordsarray\":[\"\xC3\"]}", "at line 1, column 17: a byte that is not UTF-8"},
+        {R"({"wordsarray":["A")", "the text ends inside an array: it is not closed with ']'"},
         {R"({"words":["A"]})", "not an object with a \"wordsarray\" array"},
         {"", "invalid JSON"},
         {"[1,2", "invalid JSON"},

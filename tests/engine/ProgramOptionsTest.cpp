@@ -1,6 +1,7 @@
 #include "engine/ProgramOptions.h"
 
 #include "engine/FakeDeviceServices.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--frames"}, "--frames needs a whole number of at least 1"},
         BadArgs{{"--frames", "0"}, "--frames needs a whole number of at least 1"},
         BadArgs{{"--frames", "12x"}, "--frames needs a whole number of at least 1"},
-        BadArgs{{"--frames=99999999999"}, "--frames needs a whole number of at least 1"},
+        BadArgs{{"--frames=99999999999"}, "--frames 99999999999 is too big: at most 2147483647"},
+        BadArgs{{"--frames", "99999999999999"},
+                "--frames 99999999999999 is too big: at most 2147483647"},
+        BadArgs{{"--frame", "9"}, "unknown option '--frame'"},
         BadArgs{{"--data-dir"}, "--data-dir needs a value"},
         BadArgs{{"--screenshot", "--headless"}, "--screenshot needs a value"},
         BadArgs{{"--resources="}, "--resources needs a value"},
@@ -59,6 +63,70 @@ INSTANTIATE_TEST_SUITE_P(
                 "--window-size needs WIDTHxHEIGHT in pixels, such as 540x1170"},
         BadArgs{{"--window-size", "0x800"},
                 "--window-size needs WIDTHxHEIGHT in pixels, such as 540x1170"}));
+
+TEST(ProgramOptions, HelpNamesTheDataFolderAndTheLogFile) {
+    std::string usage = ProgramUsage("zephyra");
+    for (const char* part : {"--data-dir DIR", "--window-size WxH", "-h, --help", "-V, --version",
+                             "~/.local/share/zephyra", "my_db.s3db", "zephyra.log"})
+        EXPECT_NE(usage.find(part), std::string::npos) << part;
+    EXPECT_TRUE(ParseProgramOptions({"-h"}).options->help);
+    EXPECT_TRUE(ParseProgramOptions({"--version"}).options->version);
+}
+
+// The paths of --font and --resources are checked before a run, headless or not.
+class ProgramPaths : public testing::Test {
+protected:
+    ProgramPaths() {
+        dir.Write("res/scenes/index.json", "{}");
+        dir.Write("font.ttf", "");
+        dir.Write("plain", "");
+        std::filesystem::create_directories(dir.path / "empty");
+    }
+    std::optional<PathProblem> Check(const std::string& font, const std::string& resources,
+                                     bool given = true) {
+        ProgramOptions o;
+        o.font = font.empty() ? "" : (dir.path / font).string();
+        o.resources = given ? (dir.path / resources).string() : "";
+        return CheckProgramPaths(o, dir.path / resources);
+    }
+    TempDir dir;
+};
+
+TEST_F(ProgramPaths, NameTheFileAndTheRealProblem) {
+    struct Case {
+        std::string font, resources;
+        std::string message; // after the path
+    };
+    const Case cases[] = {
+        {"", "res", ""},
+        {"font.ttf", "res", ""},
+        {"empty", "res", ": is a folder, not a font file"},
+        {"none.ttf", "res", ": no such file"},
+        {"", "missing", ": no such folder"},
+        {"", "plain", ": is not a folder"},
+        {"", "empty", ": not a resources folder, it has no scenes/index.json"},
+    };
+    for (const Case& c : cases) {
+        auto problem = Check(c.font, c.resources);
+        if (c.message.empty()) {
+            EXPECT_FALSE(problem) << c.font << " " << c.resources << ": " << problem->message;
+            continue;
+        }
+        ASSERT_TRUE(problem) << c.font << " " << c.resources;
+        std::string path = (dir.path / (c.font.empty() ? c.resources : c.font)).string();
+        EXPECT_EQ(problem->message,
+                  (c.font.empty() ? "--resources " : "--font ") + path + c.message);
+        EXPECT_TRUE(problem->fromOption);
+    }
+}
+
+TEST_F(ProgramPaths, MissingInstalledResourcesAreNoUsageError) {
+    auto problem = Check("", "missing", false);
+    ASSERT_TRUE(problem);
+    EXPECT_FALSE(problem->fromOption);
+    EXPECT_EQ(problem->message, "resources folder " + (dir.path / "missing").string() +
+                                    ": no such folder (the installed resources are missing)");
+}
 
 struct LocaleCase {
     const char* locale;

@@ -44,7 +44,7 @@ TEST(LayCommand, RefusesBadInputWithAMessage) {
          "--columns must be"},
         {"--rows 2 --columns 2 --random-bytes " + few.string() + " ABC", 1, "wider than 2"},
         {"--rows 2 --columns 2 --random-bytes " + few.string(), 2, "give 1 to 14 words"},
-        {"--rows 2 --columns 2 --bytes x AB", 2, "unknown option --bytes"},
+        {"--rows 2 --columns 2 --bytes x AB", 2, "unknown option '--bytes'"},
     };
     for (const Case& c : cases) {
         auto result = Lay(c.arguments);

@@ -297,7 +297,7 @@ TEST(LevelsTool, RefusesBadCommandLines) {
          {"build xx", "check EN", "build --jobs 0", "check --frobnicate", "build --jobs many"}) {
         CommandResult result = Levels(dir, arguments);
         EXPECT_EQ(result.exitCode, 2) << arguments << "\n" << result.output;
-        EXPECT_NE(result.output.find("usage: zephyra-levels"), std::string::npos) << arguments;
+        EXPECT_NE(result.output.find("Usage: zephyra-levels"), std::string::npos) << arguments;
     }
 }
 

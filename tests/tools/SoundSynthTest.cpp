@@ -226,7 +226,7 @@ TEST_F(SoundSynth, RefusesABadOutputFolderWithAMessage) {
         std::string message;
     };
     const Case cases[] = {
-        {"", 2, "usage: zephyra-sound-synth OUTPUT_FOLDER"},
+        {"", 2, "Usage: zephyra-sound-synth OUTPUT_FOLDER"},
         {file.string(), 1, "cannot use " + file.string()},
         {(file / "below").string(), 1, "cannot use " + (file / "below").string()},
     };

@@ -1,5 +1,7 @@
 #include "PreviewOptions.h"
 
+#include "engine/CommandLine.h"
+
 #include <charconv>
 
 namespace {
@@ -72,71 +74,87 @@ std::optional<PreviewFill> ParseFill(const std::string& text) {
 
 } // namespace
 
+namespace {
+
+// Appends the names of a comma-separated list to `target`.
+CommandOption ListOption(std::string name, std::string help, std::vector<std::string>& target) {
+    std::string message = "--" + name + " needs a list of view names";
+    return {std::move(name), 0, "A,B", std::move(help),
+            [&target, message](const std::string& value) {
+                if (value.empty())
+                    return message;
+                for (auto& part : SplitList(value))
+                    target.push_back(part);
+                return std::string{};
+            }};
+}
+
+CommandLine PreviewCommandLine(PreviewOptions& o) {
+    CommandOption fill{"fill", 0, "P=T:X,Y",
+                       "instances of template T under view P, one per text (P=T*N: N of them)",
+                       [&o](const std::string& value) {
+                           auto parsed = ParseFill(value);
+                           if (!parsed)
+                               return "--fill '" + value +
+                                      "': expected PARENT=TEMPLATE:TEXT,... or "
+                                      "PARENT=TEMPLATE*COUNT (1 to 1000)";
+                           o.fills.push_back(*parsed);
+                           return std::string{};
+                       }};
+    CommandOption text{"text", 0, "V=TEXT", "text of view V (or of its child 'label')",
+                       [&o](const std::string& value) {
+                           size_t eq = value.find('=');
+                           if (eq == std::string::npos || eq == 0)
+                               return "--text '" + value + "': expected VIEW=TEXT";
+                           o.texts.push_back({value.substr(0, eq), value.substr(eq + 1)});
+                           return std::string{};
+                       }};
+    CommandOption size{
+        "size", 0, "WxH", "window pixels (default: 540x1170)", [&o](const std::string& value) {
+            if (!ParseSize(value, o.width, o.height))
+                return "--size '" + value + "': expected WIDTHxHEIGHT, each 16 to 8192";
+            return std::string{};
+        }};
+    CommandOption frames{"frames", 0, "N", "frames to run before the picture (default: 3)",
+                         [&o](const std::string& value) {
+                             if (!ParseInt(value, o.frames) || o.frames < 1 ||
+                                 o.frames > MAX_FRAMES)
+                                 return "--frames '" + value + "': expected a number from 1 to " +
+                                        std::to_string(MAX_FRAMES);
+                             return std::string{};
+                         }};
+    return CommandLine(
+        "zephyra-scene-preview", "--scene NAME --out FILE.png [OPTION]...",
+        {TextOption("resources", "DIR", "resources folder (default: resources)", o.resources),
+         TextOption("scene", "NAME", "scene file scenes/NAME.json below the resources folder",
+                    o.scene),
+         ListOption("show", "views to activate", o.show),
+         ListOption("hide", "views to deactivate", o.hide), fill, text, size, frames,
+         TextOption("out", "FILE.png", "where to write the picture", o.out)});
+}
+
+} // namespace
+
 std::string PreviewUsage() {
-    return "usage: zephyra-scene-preview --scene NAME --out FILE.png [options]\n"
-           "  --resources DIR     resources folder (default: resources)\n"
-           "  --scene NAME        scene file scenes/NAME.json below the resources folder\n"
-           "  --show A,B          views to activate\n"
-           "  --hide A,B          views to deactivate\n"
-           "  --fill P=T:X,Y      instances of template T under view P, one per text\n"
-           "  --fill P=T*N        N instances of template T under view P\n"
-           "  --text V=TEXT       text of view V (or of its child 'label')\n"
-           "  --size WxH          window pixels (default: 540x1170)\n"
-           "  --frames N          frames to run before the picture (default: 3)\n"
-           "  --out FILE.png      where to write the picture\n";
+    PreviewOptions unused;
+    CommandLine line = PreviewCommandLine(unused);
+    line.description = "Renders one scene offscreen to a PNG file.";
+    return line.Usage();
 }
 
 ParsedPreviewOptions ParsePreviewOptions(const std::vector<std::string>& args) {
     PreviewOptions o;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-            return {o, {}};
-        }
-        if (i + 1 >= args.size()) {
-            return {std::nullopt, "option " + a + " needs a value"};
-        }
-        const std::string& v = args[++i];
-        if (a == "--resources") {
-            o.resources = v;
-        } else if (a == "--scene") {
-            o.scene = v;
-        } else if (a == "--show") {
-            for (auto& name : SplitList(v)) {
-                o.show.push_back(name);
-            }
-        } else if (a == "--hide") {
-            for (auto& name : SplitList(v)) {
-                o.hide.push_back(name);
-            }
-        } else if (a == "--fill") {
-            auto fill = ParseFill(v);
-            if (!fill) {
-                return {std::nullopt, "--fill '" + v + "': expected PARENT=TEMPLATE:TEXT,... or " +
-                                          "PARENT=TEMPLATE*COUNT (1 to 1000)"};
-            }
-            o.fills.push_back(*fill);
-        } else if (a == "--text") {
-            size_t eq = v.find('=');
-            if (eq == std::string::npos || eq == 0) {
-                return {std::nullopt, "--text '" + v + "': expected VIEW=TEXT"};
-            }
-            o.texts.push_back({v.substr(0, eq), v.substr(eq + 1)});
-        } else if (a == "--size") {
-            if (!ParseSize(v, o.width, o.height)) {
-                return {std::nullopt, "--size '" + v + "': expected WIDTHxHEIGHT, each 16 to 8192"};
-            }
-        } else if (a == "--frames") {
-            if (!ParseInt(v, o.frames) || o.frames < 1 || o.frames > MAX_FRAMES) {
-                return {std::nullopt, "--frames '" + v + "': expected a number from 1 to 10000"};
-            }
-        } else if (a == "--out") {
-            o.out = v;
-        } else {
-            return {std::nullopt, "unknown option " + a};
-        }
+    CommandLineOutcome outcome = PreviewCommandLine(o).Parse(args);
+    using Status = CommandLineOutcome::Status;
+    if (outcome.status == Status::Error)
+        return {std::nullopt, outcome.error};
+    if (outcome.status != Status::Run) {
+        o.help = outcome.status == Status::Help;
+        o.version = outcome.status == Status::Version;
+        return {o, {}};
     }
+    if (!outcome.operands.empty())
+        return {std::nullopt, "unexpected argument '" + outcome.operands.front() + "'"};
     if (o.scene.empty()) {
         return {std::nullopt, "--scene is required"};
     }

@@ -29,6 +29,7 @@ struct PreviewOptions {
     int frames = 3;
     std::string out;
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedPreviewOptions {
@@ -36,5 +37,6 @@ struct ParsedPreviewOptions {
     std::string error;
 };
 
+// Reads the preview's command line; --scene and --out are required unless help or version.
 ParsedPreviewOptions ParsePreviewOptions(const std::vector<std::string>& args);
 std::string PreviewUsage();

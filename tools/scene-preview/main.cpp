@@ -136,6 +136,10 @@ int main(int argc, char** argv) {
         std::fputs(PreviewUsage().c_str(), stdout);
         return 0;
     }
+    if (parsed.options->version) {
+        std::puts("zephyra-scene-preview " ZEPHYRA_VERSION);
+        return 0;
+    }
     int code = 1;
     try {
         code = Run(*parsed.options);

@@ -2,29 +2,39 @@
 
 #include "Clips.h"
 #include "WavFile.h"
+#include "engine/CommandLine.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
-
-namespace {
-
-constexpr const char* USAGE = "usage: zephyra-sound-synth OUTPUT_FOLDER\n"
-                              "Writes the game's sound effects and music loops as WAV files.\n";
-
-} // namespace
+#include <vector>
 
 int main(int argc, char** argv) {
-    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-        std::fputs(USAGE, stdout);
+    CommandLine line("zephyra-sound-synth", "OUTPUT_FOLDER", {});
+    line.description = "Writes the game's sound effects and music loops as WAV files.";
+    CommandLineOutcome outcome = line.Parse(std::vector<std::string>(argv + 1, argv + argc));
+    switch (outcome.status) {
+    case CommandLineOutcome::Status::Help:
+        std::fputs(line.Usage().c_str(), stdout);
         return 0;
+    case CommandLineOutcome::Status::Version:
+        std::puts("zephyra-sound-synth " ZEPHYRA_VERSION);
+        return 0;
+    case CommandLineOutcome::Status::Error:
+        break;
+    case CommandLineOutcome::Status::Run:
+        if (outcome.operands.size() == 1 && !outcome.operands[0].empty())
+            break;
+        outcome.error = "give one output folder";
+        break;
     }
-    if (argc != 2 || std::string(argv[1]).empty() || argv[1][0] == '-') {
-        std::fputs(USAGE, stderr);
+    if (!outcome.error.empty()) {
+        std::fprintf(stderr, "zephyra-sound-synth: %s\n%s", outcome.error.c_str(),
+                     line.Usage().c_str());
         return 2;
     }
-    std::filesystem::path folder = argv[1];
+    std::filesystem::path folder = outcome.operands[0];
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {

@@ -96,6 +96,10 @@ int RunBuild(int argc, char** argv) {
         std::fputs(ToolUsage("build", DESCRIPTION).c_str(), stdout);
         return 0;
     }
+    if (options->version) {
+        std::puts("zephyra-levels " ZEPHYRA_VERSION);
+        return 0;
+    }
     auto started = std::chrono::steady_clock::now();
     // A word the generator cannot place is caught by the letter check and retried; its log
     // lines would only drown the summary.

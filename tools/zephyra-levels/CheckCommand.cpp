@@ -157,6 +157,10 @@ int RunCheck(int argc, char** argv) {
         std::fputs(ToolUsage("check", DESCRIPTION).c_str(), stdout);
         return 0;
     }
+    if (options->version) {
+        std::puts("zephyra-levels " ZEPHYRA_VERSION);
+        return 0;
+    }
     auto started = std::chrono::steady_clock::now();
 
     std::vector<FileCheck> checks;

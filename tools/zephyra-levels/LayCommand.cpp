@@ -2,6 +2,7 @@
 #include "Commands.h"
 #include "content/GenerateLetterMatrix.h"
 #include "content/Utf8.h"
+#include "engine/CommandLine.h"
 #include "engine/DebugLog.h"
 
 #include <cstdio>
@@ -11,17 +12,25 @@
 
 namespace {
 
-constexpr const char* USAGE =
-    "usage: zephyra-levels lay --rows R --columns C --random-bytes FILE WORD...\n"
+constexpr const char* DESCRIPTION =
     "Lays the words as the game's generator does, taking one byte of FILE per random number,\n"
-    "and prints the board (one row a line, 0 for an empty cell) and the generator's log.\n";
+    "and prints the board (one row a line, 0 for an empty cell) and the generator's log.";
 
 // Board sides the game can show; larger values are refused rather than allocated.
 constexpr int MAX_SIDE = 32;
 
-int UsageError(const std::string& problem) {
-    std::fprintf(stderr, "zephyra-levels lay: %s\n%s", problem.c_str(), USAGE);
-    return 2;
+// The number of board rows or columns, 1 to MAX_SIDE.
+CommandOption SideOption(const std::string& name, std::optional<int>& target) {
+    return {name, 0, "N", "board " + name + ", 1 to " + std::to_string(MAX_SIDE),
+            [name, &target](const std::string& text) {
+                if (text.empty())
+                    return "--" + name + " needs a number";
+                target = ParseBoundedInt(text, 1, MAX_SIDE);
+                if (!target)
+                    return "--" + name + " must be a whole number from 1 to " +
+                           std::to_string(MAX_SIDE) + ", not \"" + text + "\"";
+                return std::string{};
+            }};
 }
 
 } // namespace
@@ -31,38 +40,32 @@ int RunLay(int argc, char** argv) {
     std::optional<int> columns;
     std::string bytesFile;
     std::vector<std::string> words;
-    for (int i = 0; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        auto value = [&]() -> std::optional<std::string_view> {
-            if (i + 1 >= argc)
-                return std::nullopt;
-            return std::string_view(argv[++i]);
-        };
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(USAGE, stdout);
-            return 0;
-        } else if (arg == "--rows" || arg == "--columns") {
-            auto text = value();
-            if (!text)
-                return UsageError(std::string(arg) + " needs a number");
-            auto number = ParseBoundedInt(*text, 1, MAX_SIDE);
-            if (!number)
-                return UsageError(std::string(arg) + " must be a whole number from 1 to " +
-                                  std::to_string(MAX_SIDE) + ", not \"" + std::string(*text) +
-                                  "\"");
-            (arg == "--rows" ? rows : columns) = number;
-        } else if (arg == "--random-bytes") {
-            auto text = value();
-            if (!text)
-                return UsageError("--random-bytes needs a file");
-            bytesFile = *text;
-        } else if (arg.starts_with("--")) {
-            return UsageError("unknown option " + std::string(arg));
-        } else {
-            if (!utf8::Length(arg) || arg.empty())
-                return UsageError("the word \"" + std::string(arg) + "\" is not valid UTF-8 text");
-            words.emplace_back(arg);
-        }
+    CommandLine line(
+        "zephyra-levels lay", "--rows R --columns C --random-bytes FILE WORD...",
+        {SideOption("rows", rows), SideOption("columns", columns),
+         TextOption("random-bytes", "FILE", "the random bytes, one per draw", bytesFile)});
+    line.description = DESCRIPTION;
+    auto UsageError = [&line](const std::string& problem) {
+        std::fprintf(stderr, "zephyra-levels lay: %s\n%s", problem.c_str(), line.Usage().c_str());
+        return 2;
+    };
+    CommandLineOutcome outcome = line.Parse(std::vector<std::string>(argv, argv + argc));
+    switch (outcome.status) {
+    case CommandLineOutcome::Status::Help:
+        std::fputs(line.Usage().c_str(), stdout);
+        return 0;
+    case CommandLineOutcome::Status::Version:
+        std::puts("zephyra-levels " ZEPHYRA_VERSION);
+        return 0;
+    case CommandLineOutcome::Status::Error:
+        return UsageError(outcome.error);
+    case CommandLineOutcome::Status::Run:
+        break;
+    }
+    for (const std::string& arg : outcome.operands) {
+        if (!utf8::Length(arg) || arg.empty())
+            return UsageError("the word \"" + arg + "\" is not valid UTF-8 text");
+        words.push_back(arg);
     }
     if (!rows || !columns || bytesFile.empty())
         return UsageError("--rows, --columns and --random-bytes are required");

@@ -13,10 +13,11 @@ struct ToolOptions {
     bool subset = false;                // the user named languages rather than all nine
     unsigned jobs = 0;                  // worker threads; 0 means one per core
     bool help = false;
+    bool version = false;
 };
 
-// Parses `--root DIR`, `--jobs N`, `--help` and language codes; nothing and a message in
-// `problem` for a bad command line.
+// Parses `--root DIR`, `--jobs N`, `--help`, `--version` and language codes; nothing and a message
+// in `problem` for a bad command line.
 std::optional<ToolOptions> ParseToolOptions(int argc, char** argv, std::string& problem);
 
 // The usage text of a command, with its own description.

@@ -22,23 +22,6 @@ std::string SdlDeviceServices::SystemLanguage() {
     return SystemDeviceServices::SystemLanguage();
 }
 
-std::filesystem::path SdlDeviceServices::DataFolder() {
-    if (!dataFolder.empty()) {
-        return SystemDeviceServices::DataFolder();
-    }
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && !*xdg) {
-        unsetenv("XDG_DATA_HOME"); // SDL would otherwise put the folder at the root
-    }
-    char* path = SDL_GetPrefPath("zephyra", "zephyra");
-    if (!path) {
-        throw std::runtime_error(std::string("no data folder: ") + SDL_GetError());
-    }
-    std::filesystem::path folder(path);
-    SDL_free(path);
-    return folder;
-}
-
 void SdlDeviceServices::Quit() {
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -1,20 +1,37 @@
 #include "engine/sdl/SdlWindowBackend.h"
 
+#include "engine/DebugLog.h"
+#include "engine/WindowFit.h"
+
+#include <SDL_image.h>
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 SdlWindowBackend::SdlWindowBackend(int width, int height, SdlFonts& fonts,
                                    std::filesystem::path resources)
     : measurer(fonts) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touch comes as finger events only
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
+        throw std::runtime_error(std::string("no display for the window: ") + SDL_GetError() +
+                                 "; run with --headless to play without a window");
+    }
+    // Without a display SDL falls back to drivers that draw nowhere, at full speed.
+    if (std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        driver == "offscreen" || driver == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("no display for the window (SDL's video driver is '" +
+                                 std::string(driver) +
+                                 "'); run with --headless to play without a window");
     }
     SDL_InitSubSystem(SDL_INIT_AUDIO); // failing audio leaves the game silent, not broken
-    window = SDL_CreateWindow("Zephyra", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                              height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    ScreenRect placed = PlaceOnScreen(width, height);
+    window = SDL_CreateWindow("Zephyra", placed.x, placed.y, placed.width, placed.height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         throw std::runtime_error(std::string("window: ") + SDL_GetError());
     }
+    SetIcon(resources / "icons" / "zephyra-256.png");
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -25,6 +42,26 @@ SdlWindowBackend::SdlWindowBackend(int width, int height, SdlFonts& fonts,
     }
     drawer = std::make_unique<SdlDrawer>(renderer, fonts);
     audio = std::make_unique<SdlMixerAudio>(std::move(resources));
+}
+
+ScreenRect SdlWindowBackend::PlaceOnScreen(int width, int height) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0)
+        return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                width, height};
+    // The frame is unknown until the window manager has drawn it: room for a usual title bar.
+    return FitWindow(width, height, {bounds.x, bounds.y, bounds.w, bounds.h},
+                     {TITLE_BAR_GUESS, 0, 0, 0});
+}
+
+void SdlWindowBackend::SetIcon(const std::filesystem::path& file) {
+    SDL_Surface* icon = IMG_Load(file.string().c_str());
+    if (!icon) {
+        DebugLog("window icon " + file.string() + ": cannot load: " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon); // _NET_WM_ICON on X11
+    SDL_FreeSurface(icon);
 }
 
 SdlWindowBackend::~SdlWindowBackend() {

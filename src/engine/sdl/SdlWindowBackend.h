@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Backend.h"
+#include "engine/WindowFit.h"
 #include "engine/sdl/SdlDrawer.h"
 #include "engine/sdl/SdlMixerAudio.h"
 #include "engine/sdl/SdlTextMeasurer.h"
@@ -12,7 +13,8 @@
 // touch as the pointer, Escape as back, focus loss and minimise as pause, close as quit.
 class SdlWindowBackend : public Backend, public FrameRenderer {
 public:
-    // Throws std::runtime_error when the window or renderer cannot be made.
+    // Throws std::runtime_error when the window or renderer cannot be made, and when there is
+    // no display (SDL's offscreen or dummy driver), naming --headless.
     SdlWindowBackend(int width, int height, SdlFonts& fonts, std::filesystem::path resources);
     ~SdlWindowBackend() override;
 
@@ -31,6 +33,11 @@ public:
 
 private:
     Vec2 PointsToPixels(float x, float y) const;
+    // The window shrunk and centred into the main display's usable area, keeping its aspect.
+    static ScreenRect PlaceOnScreen(int width, int height);
+    void SetIcon(const std::filesystem::path& file);
+
+    static constexpr int TITLE_BAR_GUESS = 32;
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
