@@ -55,7 +55,7 @@ DatabaseCheck Check(sqlite3* connection, const std::filesystem::path& name, bool
         }
         return {DatabaseState::Ours, ""};
     } catch (const DatabaseError& error) {
-        return {DatabaseState::Damaged, error.what()};
+        return {DatabaseState::Damaged, error.reason};
     }
 }
 

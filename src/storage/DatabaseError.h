@@ -9,7 +9,9 @@
 class DatabaseError : public std::runtime_error {
 public:
     DatabaseError(const std::filesystem::path& file, const std::string& message, int code = 0)
-        : std::runtime_error(file.string() + ": " + message), file(file), code(code) {}
+        : std::runtime_error(file.string() + ": " + message), file(file), reason(message),
+          code(code) {}
     std::filesystem::path file;
+    std::string reason; // the message without the file's name
     int code;
 };

@@ -25,9 +25,12 @@ void LogoDb::Exec(const char* sql) {
 }
 
 void LogoDb::SetUp(bool created) {
-    DatabaseCheck check = CheckDatabase(db_connection, false);
+    DatabaseCheck check = CheckDatabase(db_connection, true);
     if (!IsUsable(check.state)) {
         DebugLog(db_connection_string.string() + ": " + check.detail + "; the file is left alone");
+        // Only an empty file this connection created itself is removed again.
+        if (created)
+            RemoveCreatedFile();
         throw DatabaseError(db_connection_string, check.detail, SQLITE_NOTADB);
     }
     try {
@@ -85,13 +88,15 @@ void LogoDb::FlushPending() {
             --changeDepth;
             if (!sqlite3_get_autocommit(db_connection))
                 sqlite3_exec(db_connection, "ROLLBACK", nullptr, nullptr, nullptr);
-            writeProblem = SaveProblemOf(error.code);
-            notice = writeProblem;
             if (!IsPassingWriteFailure(error.code)) {
+                // The file takes other changes; only this one is lost, and the player hears of it.
+                notice = SaveProblem::Failed;
                 DebugLog(std::string(next.operation) + ": not stored, dropped: " + error.what());
                 pending.pop_front();
                 continue;
             }
+            writeProblem = SaveProblemOf(error.code);
+            notice = writeProblem;
             DebugLog(std::string(next.operation) + ": not stored yet (" +
                      std::to_string(pending.size()) + " kept for the next try): " + error.what());
             return;
