@@ -71,7 +71,8 @@ void GamePage::LoadGamePage(int levelno) {
     Show(shopCoinPanel, true);
 
     user_language = db->getUserLanguage();
-    int stored = db->getUserLevel(user_language);
+    int stored =
+        db->getUserLevel(user_language, static_cast<int>(LogoListForSelectedLanguage.size()));
     if (levelno == -1 || levelno == -2) {
         userlevelno = stored;
     } else if (levelno == stored) {

@@ -6,7 +6,8 @@
 GamePage::GamePage(GameContext& context)
     : context(context), engine(context.engine), scene(context.scene), lclz(context.product),
       mSceneLoader(context.loadScreen), rng(context.device.ClockSeededGenerator()) {
-    db = std::make_unique<LogoDb>(context.device.DataFolder(), [this] { return Today(); });
+    db = std::make_unique<LogoDb>(
+        context.device.DataFolder(), [this] { return Today(); }, context.device.SystemLanguage());
     user_language = db->getUserLanguage();
     user_sound = db->getUserSound();
     user_music = db->getUserMusic();

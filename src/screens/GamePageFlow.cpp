@@ -65,6 +65,10 @@ void GamePage::Update() {
         }
     }
 
+    // A change that could not be stored (or that saving works again) is told, never blocking.
+    if (auto notice = db->TakeWriteNotice())
+        ShowWarning(lclz.getString(SaveProblemTextKey(*notice), user_language));
+
     if (engine.input.backPressed) {
         if (stateback == 0 && !IsShown(settingsPanel) && !IsShown(shopPagePanel) &&
             !IsShown(levelsPanel))
