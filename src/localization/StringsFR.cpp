@@ -67,7 +67,7 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"words", "Mot"},
     {"wordsinfo", "Les mots qui ne sont pas des réponses remplissent la barre du seau"},
     {"yenidenbasla", "RECOMMENCER"},
-    {"dbTitle", "Impossible d'ouvrir votre progression"},
+    {"dbTitle", "Progression inaccessible"},
     {"dbDamaged", "Le fichier de progression est endommagé :"},
     {"dbForeign", "Ce fichier n'a pas été écrit par Zephyra :"},
     {"dbIncomplete", "Une partie de la progression manque\ndans ce fichier :"},

@@ -66,7 +66,7 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"words", "Parola"},
     {"wordsinfo", "Le parole che non sono risposte riempiono la barra del secchio"},
     {"yenidenbasla", "RICOMINCIA"},
-    {"dbTitle", "Impossibile aprire i tuoi progressi"},
+    {"dbTitle", "Progressi non leggibili"},
     {"dbDamaged", "Il file dei progressi è danneggiato:"},
     {"dbForeign", "Questo file non è stato scritto\nda Zephyra:"},
     {"dbIncomplete", "In questo file manca una parte\ndei progressi:"},

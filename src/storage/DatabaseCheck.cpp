@@ -5,6 +5,7 @@
 #include "storage/SqliteStatement.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sqlite3.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -65,6 +66,27 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* 
 
 } // namespace
 
+bool FolderIsWritable(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    return access(folder.c_str(), W_OK) == 0;
+}
+
+int OpenInReadOnlyFolder(const std::filesystem::path& file, sqlite3** connection) {
+    std::string uri = "file:";
+    for (char c : std::filesystem::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?immutable=1";
+    return sqlite3_open_v2(uri.c_str(), connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                           nullptr);
+}
+
 bool IsUsable(DatabaseState state) {
     return state == DatabaseState::Missing || state == DatabaseState::New ||
            state == DatabaseState::Ours;
@@ -84,7 +106,9 @@ DatabaseCheck CheckDatabaseFile(const std::filesystem::path& file) {
     // Read-write without create, so that SQLite may roll back a journal a crash left behind,
     // as any reader would; read-only when the file cannot be written.
     sqlite3* connection = nullptr;
-    int code = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    int code = FolderIsWritable(file)
+                   ? sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr)
+                   : OpenInReadOnlyFolder(file, &connection);
     if (code != SQLITE_OK) {
         sqlite3_close(connection);
         connection = nullptr;
@@ -104,10 +128,10 @@ DatabaseCheck CheckDatabaseFile(const std::filesystem::path& file) {
 SaveProblem ProbeWritable(sqlite3* connection, const std::filesystem::path& file) {
     if (sqlite3_db_readonly(connection, "main") == 1)
         return SaveProblem::ReadOnly;
-    std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
     // The journal is created beside the file, so the folder must take new files.
-    if (access(folder.c_str(), W_OK) != 0)
+    if (!FolderIsWritable(file))
         return SaveProblem::ReadOnly;
+    std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
     std::error_code error;
     if (std::filesystem::exists(file, error) && access(file.c_str(), W_OK) != 0)
         return SaveProblem::ReadOnly;

@@ -40,5 +40,12 @@ SaveProblem ProbeWritable(sqlite3* connection, const std::filesystem::path& file
 // and returns the new name. Never deletes anything; throws DatabaseError when it cannot rename.
 std::filesystem::path KeepDatabaseAside(const std::filesystem::path& file, const LocalDate& today);
 
+// Opens an existing file read-only for a folder that takes no new files: as immutable, since
+// the write-ahead log's index could not be created beside it. SQLite's result code.
+int OpenInReadOnlyFolder(const std::filesystem::path& file, sqlite3** connection);
+
+// Whether new files can be made in the folder of `file`.
+bool FolderIsWritable(const std::filesystem::path& file);
+
 // The journal files SQLite keeps beside a database file.
 inline constexpr const char* DATABASE_COMPANIONS[] = {"-journal", "-wal", "-shm"};

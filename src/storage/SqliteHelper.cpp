@@ -16,8 +16,11 @@ SqliteHelper::SqliteHelper(const std::filesystem::path& dataFolder)
                             "cannot create the data folder: " + error.message());
     createdFile = !std::filesystem::exists(db_connection_string, error) ||
                   std::filesystem::file_size(db_connection_string, error) == 0;
-    int code = sqlite3_open_v2(db_connection_string.c_str(), &db_connection,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // In a folder that takes no new files the progress can still be read and played.
+    int code = !createdFile && !FolderIsWritable(db_connection_string)
+                   ? OpenInReadOnlyFolder(db_connection_string, &db_connection)
+                   : sqlite3_open_v2(db_connection_string.c_str(), &db_connection,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
         std::string message = db_connection ? sqlite3_errmsg(db_connection) : sqlite3_errstr(code);
         int extended = db_connection ? sqlite3_extended_errcode(db_connection) : code;

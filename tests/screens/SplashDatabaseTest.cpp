@@ -74,3 +74,27 @@ TEST_F(SplashDatabaseTest, TheQuitButtonAndTheBackKeyQuit) {
     EXPECT_EQ(game.device.quits, 2);
     EXPECT_TRUE(std::filesystem::exists(file));
 }
+
+TEST(SplashDatabase, AFileThatCannotBeCreatedIsToldAndTriedAgain) {
+    GameHarness game({FixtureLevel{{"CAT"}, {"CAT"}}}, {"CAT"}, "en");
+    // The write-ahead log cannot be made where a folder stands in its way.
+    auto blocker = game.data.path / "my_db.s3db-wal";
+    std::filesystem::create_directories(blocker);
+    game.RunFrames(3);
+    SplashScreen& splash = *game.host->Splash();
+    ASSERT_TRUE(splash.databasePanel->ActiveInHierarchy());
+    EXPECT_EQ(Text(splash.databaseMessageText), "The progress file cannot be created:");
+    EXPECT_EQ(Text(splash.databaseKeepButton), "Try again");
+    EXPECT_FALSE(std::filesystem::exists(game.data.path / "my_db.s3db")) << "no empty file";
+
+    game.Tap(*splash.databaseKeepButton);
+    game.RunFrames(3);
+    EXPECT_EQ(game.host->Game(), nullptr) << "still blocked: the message stays";
+    ASSERT_TRUE(game.host->Splash()->databasePanel->ActiveInHierarchy());
+
+    std::filesystem::remove(blocker);
+    game.Tap(*game.host->Splash()->databaseKeepButton);
+    game.RunFrames(5);
+    ASSERT_NE(game.host->Game(), nullptr);
+    EXPECT_EQ(game.Page().db->getUserCount(), 38);
+}
