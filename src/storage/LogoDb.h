@@ -34,6 +34,8 @@ public:
     // The same over an open connection it adopts, such as a database image in memory.
     LogoDb(sqlite3* connection, std::filesystem::path name, TodaySource today = SystemToday,
            std::string deviceLanguage = "en");
+    // Tries the kept changes a last time; what still cannot be stored is named in the log.
+    ~LogoDb() override;
 
     static constexpr const char* TABLE_USER = "User";
     static constexpr const char* TABLE_RETENTION_GOLD = "RetentionGold";

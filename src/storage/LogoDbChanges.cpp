@@ -20,6 +20,17 @@ LogoDb::LogoDb(sqlite3* connection, std::filesystem::path name, TodaySource toda
     SetUp(false);
 }
 
+LogoDb::~LogoDb() {
+    if (pending.empty())
+        return;
+    try {
+        FlushPending();
+    } catch (...) {
+    }
+    for (const PendingChange& change : pending)
+        DebugLog(std::string(change.operation) + ": lost: the database could not take it");
+}
+
 void LogoDb::Exec(const char* sql) {
     getDbCommand(sql).Execute();
 }

@@ -3,6 +3,8 @@
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
+
 namespace {
 
 // A database in play: English at level 5 with a half-played board of level 5.
@@ -140,4 +142,26 @@ TEST(LogoDbSetUp, AnExistingFileIsSwitchedToTheWriteAheadLogAndStaysReadable) {
     sqlite3_finalize(mode);
     sqlite3_close(raw);
     EXPECT_EQ(QueryInt(file, "SELECT COUNT(*) FROM User"), 38);
+}
+
+TEST_F(LogoDbChangeTest, KeptChangesAreTriedOnceMoreWhenTheDatabaseCloses) {
+    auto other = std::make_unique<LogoDb>(dir.path);
+    auto pages = other->getDbCommand("PRAGMA page_count");
+    pages.Step();
+    other->getDbCommand("PRAGMA max_page_count = " + std::to_string(pages.ColumnInt(0))).Execute();
+    other->saveLevel(std::string(100000, 'B'), {"B"}, 9, "en");
+    ASSERT_EQ(other->PendingChanges(), 1u);
+    other->getDbCommand("PRAGMA max_page_count = 1000000").Execute();
+    other.reset();
+    EXPECT_EQ(QueryInt(file, "SELECT COUNT(*) FROM SaveLevel WHERE level = 9"), 1);
+
+    LogCapture log;
+    other = std::make_unique<LogoDb>(dir.path);
+    other->getDbCommand("PRAGMA max_page_count = " + std::to_string(pages.ColumnInt(0))).Execute();
+    other->saveLevel(std::string(300000, 'C'), {"C"}, 10, "en");
+    other.reset();
+    EXPECT_EQ(QueryInt(file, "SELECT COUNT(*) FROM SaveLevel WHERE level = 10"), 0);
+    EXPECT_NE(std::find(log.lines.begin(), log.lines.end(),
+                        "saveLevel: lost: the database could not take it"),
+              log.lines.end());
 }
