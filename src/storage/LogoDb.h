@@ -130,8 +130,9 @@ public:
 
     // Why changes are not being stored now (None while they are).
     SaveProblem WriteProblem() const { return writeProblem; }
-    // A notice for the player, once per failed change, once for a problem found at opening and
-    // once when saving works again; empty when there is nothing new to say.
+    // A notice for the player when changes stop being stored (at opening or at a change), when
+    // the reason changes, when saving works again, and for each change dropped because it can
+    // never be stored; empty when there is nothing new to say.
     std::optional<SaveProblem> TakeWriteNotice();
     // Changes kept for the next try.
     std::size_t PendingChanges() const { return pending.size(); }

@@ -106,8 +106,11 @@ void LogoDb::FlushPending() {
                 pending.pop_front();
                 continue;
             }
-            writeProblem = SaveProblemOf(error.code);
-            notice = writeProblem;
+            // Told when it starts or changes, not at every change while it lasts.
+            SaveProblem problem = SaveProblemOf(error.code);
+            if (problem != writeProblem)
+                notice = problem;
+            writeProblem = problem;
             DebugLog(std::string(next.operation) + ": not stored yet (" +
                      std::to_string(pending.size()) + " kept for the next try): " + error.what());
             return;

@@ -83,13 +83,13 @@ TEST_F(LogoDbChangeTest, ALevelEndOnAFullDiskIsKeptAndStoredWithTheNextChange) {
     EXPECT_EQ(Stored(), before);
     EXPECT_EQ(db.WriteProblem(), SaveProblem::DiskFull);
     EXPECT_EQ(db.TakeWriteNotice(), SaveProblem::DiskFull);
-    EXPECT_FALSE(db.TakeWriteNotice()) << "one notice per failed change";
+    EXPECT_FALSE(db.TakeWriteNotice()) << "told once";
     EXPECT_EQ(db.PendingChanges(), 1u);
 
     db.updateUserCoin(5, "en"); // still full: both wait, in order
     EXPECT_EQ(Stored(), before);
     EXPECT_EQ(db.PendingChanges(), 2u);
-    EXPECT_EQ(db.TakeWriteNotice(), SaveProblem::DiskFull);
+    EXPECT_FALSE(db.TakeWriteNotice()) << "not told again while the disk stays full";
 
     RunSql(file, "DROP TRIGGER grow");
     FreeTheDisk();
