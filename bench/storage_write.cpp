@@ -98,7 +98,8 @@ void BM_FirstStart(benchmark::State& state) {
         UseMode(db, mode);
         FirstRun(db, mode);
     }
-    state.SetLabel(mode == BEFORE ? "before: 40 commits" : "after: one transaction");
+    state.SetLabel(mode == BEFORE ? "before: 40 commits after the tables"
+                                  : "after: one transaction after the tables");
 }
 
 } // namespace
