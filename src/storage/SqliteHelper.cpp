@@ -36,7 +36,8 @@ SqliteHelper::SqliteHelper(sqlite3* connection, std::filesystem::path name)
     : db_connection_string(std::move(name)), db_connection(connection) {}
 
 SqliteHelper::~SqliteHelper() {
-    sqlite3_close(db_connection);
+    // Closes once the last statement still held somewhere is finalized.
+    sqlite3_close_v2(db_connection);
 }
 
 SqliteStatement SqliteHelper::getDbCommand(std::string_view sql) const {

@@ -146,9 +146,13 @@ TEST(LogoDbSetUp, AnExistingFileIsSwitchedToTheWriteAheadLogAndStaysReadable) {
 
 TEST_F(LogoDbChangeTest, KeptChangesAreTriedOnceMoreWhenTheDatabaseCloses) {
     auto other = std::make_unique<LogoDb>(dir.path);
-    auto pages = other->getDbCommand("PRAGMA page_count");
-    pages.Step();
-    other->getDbCommand("PRAGMA max_page_count = " + std::to_string(pages.ColumnInt(0))).Execute();
+    auto limitGrowth = [&other] {
+        auto pages = other->getDbCommand("PRAGMA page_count");
+        pages.Step();
+        other->getDbCommand("PRAGMA max_page_count = " + std::to_string(pages.ColumnInt(0)))
+            .Execute();
+    };
+    limitGrowth();
     other->saveLevel(std::string(100000, 'B'), {"B"}, 9, "en");
     ASSERT_EQ(other->PendingChanges(), 1u);
     other->getDbCommand("PRAGMA max_page_count = 1000000").Execute();
@@ -157,7 +161,7 @@ TEST_F(LogoDbChangeTest, KeptChangesAreTriedOnceMoreWhenTheDatabaseCloses) {
 
     LogCapture log;
     other = std::make_unique<LogoDb>(dir.path);
-    other->getDbCommand("PRAGMA max_page_count = " + std::to_string(pages.ColumnInt(0))).Execute();
+    limitGrowth();
     other->saveLevel(std::string(300000, 'C'), {"C"}, 10, "en");
     other.reset();
     EXPECT_EQ(QueryInt(file, "SELECT COUNT(*) FROM SaveLevel WHERE level = 10"), 0);
