@@ -7,8 +7,10 @@ seconds=${1:-15}
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPHYRA_FUZZ=ON >/dev/null
 cmake --build build-fuzz
 declare -A seeds=([level_list]=fuzz/seeds/level_list [dictionary]=fuzz/seeds/dictionary
-                  [scene]=resources/scenes [generator]=fuzz/seeds/generator)
-for target in level_list dictionary scene generator; do
+                  [scene]=resources/scenes [generator]=fuzz/seeds/generator
+                  [saved_board]=fuzz/seeds/saved_board [product_settings]=resources/settings
+                  [options]=fuzz/seeds/options [database]=fuzz/seeds/database)
+for target in level_list dictionary scene generator saved_board product_settings options database; do
     work=$(mktemp -d)
     # New inputs go to the scratch folder; the seed folder is only read.
     if ! build-fuzz/fuzz/${target}_fuzz -max_total_time="$seconds" -rss_limit_mb=2048 \

@@ -85,6 +85,28 @@ done
 shot language --device-language pt --frames 90
 shot level --device-language en --autoplay 3 --autoplay-search --frames "$LEVEL_FRAMES"
 
+# The start-up message for a damaged database, run from a home folder so that the message
+# names the file as on a player's machine.
+database_shot() {
+    local home="$WORK/home" file root game
+    root=$(pwd)
+    file="$root/$OUT/database.png"
+    [[ "$OUT" = /* ]] && file="$OUT/database.png"
+    game=$(realpath "$GAME")
+    mkdir -p "$home/.local/share/zephyra"
+    printf 'SQLite format 3\0 cut short by a failing disk' >"$home/.local/share/zephyra/my_db.s3db"
+    rm -f "$file"
+    if ! (cd "$home" && "$game" --headless --resources "$root/resources" \
+        --data-dir .local/share/zephyra --device-language en --frames 10 \
+        --screenshot "$file") >"$WORK/database.log" 2>&1; then
+        echo "screenshots: database: the game failed:" >&2
+        cat "$WORK/database.log" >&2
+        exit 1
+    fi
+    check_size "$file"
+}
+database_shot
+
 GAME_PAGE=(--hide homePagePanel --show gamePagePanel)
 preview completion "${GAME_PAGE[@]}" --show successPanel --text subjectSuccessText="The Sea"
 preview praise "${GAME_PAGE[@]}" --show harikaPanel --text harikaText=Wonderful!

@@ -84,6 +84,23 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"adPopupBody", "Spiel weiter oder sieh dir\nein kurzes Video an."},
     {"adPopupContinue", "Weiter"},
     {"adPopupWatch", "Video ansehen"},
+    {"dbTitle", "Spielstand nicht lesbar"},
+    {"dbDamaged", "Die Spielstanddatei ist beschädigt:"},
+    {"dbForeign", "Diese Datei stammt nicht von Zephyra:"},
+    {"dbIncomplete", "In dieser Datei fehlt ein Teil\ndes Spielstands:"},
+    {"dbCannotCreate", "Die Spielstanddatei kann nicht\nangelegt werden:"},
+    {"dbKeepInfo",
+     "Zephyra hat sie nicht verändert. Leg sie\nbeiseite (sie wird mit dem heutigen "
+     "Datum\numbenannt, nichts wird gelöscht) und fang\nneu an, oder beende das Spiel."},
+    {"dbRetryInfo", "Schaffe Platz oder mach den Ordner\nbeschreibbar und versuch es erneut."},
+    {"dbKeepFailed", "Die Datei ließ sich nicht umbenennen.\nIst ihr Ordner beschreibbar?"},
+    {"dbKeepAside", "Beiseitelegen und neu anfangen"},
+    {"dbRetry", "Erneut versuchen"},
+    {"dbQuit", "Beenden"},
+    {"saveDiskFull", "Speichern nicht möglich: Datenträger voll"},
+    {"saveReadOnly", "Speichern nicht möglich: schreibgeschützt"},
+    {"saveFailed", "Spielstand kann nicht gespeichert werden"},
+    {"saveWorksAgain", "Spielstand wird wieder gespeichert"},
 }));
 
 } // namespace

@@ -86,6 +86,22 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"adPopupBody", "Carry on with your game,\nor watch a short video."},
     {"adPopupContinue", "Continue"},
     {"adPopupWatch", "Watch video"},
+    {"dbTitle", "Your progress cannot be opened"},
+    {"dbDamaged", "The game's progress file is damaged:"},
+    {"dbForeign", "This file was not written by Zephyra:"},
+    {"dbIncomplete", "Part of the progress is missing\nfrom this file:"},
+    {"dbCannotCreate", "The progress file cannot be created:"},
+    {"dbKeepInfo", "Zephyra has not changed it. Keep it aside\n(renamed with today's date, nothing "
+                   "is\ndeleted) and start afresh, or quit."},
+    {"dbRetryInfo", "Free some space or make the folder\nwritable, then try again."},
+    {"dbKeepFailed", "The file could not be renamed.\nCheck that its folder is writable."},
+    {"dbKeepAside", "Keep it aside and start afresh"},
+    {"dbRetry", "Try again"},
+    {"dbQuit", "Quit"},
+    {"saveDiskFull", "Progress cannot be saved: disk full"},
+    {"saveReadOnly", "Progress cannot be saved: read-only"},
+    {"saveFailed", "Progress cannot be saved"},
+    {"saveWorksAgain", "Progress is being saved again"},
 }));
 
 } // namespace

@@ -101,6 +101,22 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"adPopupBody", "Sigue con tu partida\no mira un vídeo corto."},
     {"adPopupContinue", "Continuar"},
     {"adPopupWatch", "Ver vídeo"},
+    {"dbTitle", "No se puede abrir tu progreso"},
+    {"dbDamaged", "El archivo de progreso está dañado:"},
+    {"dbForeign", "Este archivo no es de Zephyra:"},
+    {"dbIncomplete", "A este archivo le falta parte\ndel progreso:"},
+    {"dbCannotCreate", "No se puede crear el archivo\nde progreso:"},
+    {"dbKeepInfo", "Zephyra no lo ha modificado. Apártalo\n(se renombra con la fecha de hoy, no "
+                   "se\nborra nada) y empieza de nuevo, o sal\ndel juego."},
+    {"dbRetryInfo", "Libera espacio o permite escribir en la\ncarpeta, y vuelve a intentarlo."},
+    {"dbKeepFailed", "No se pudo renombrar el archivo.\nComprueba los permisos de su carpeta."},
+    {"dbKeepAside", "Apartarlo y empezar de nuevo"},
+    {"dbRetry", "Reintentar"},
+    {"dbQuit", "Salir"},
+    {"saveDiskFull", "No se puede guardar: disco lleno"},
+    {"saveReadOnly", "No se puede guardar: solo lectura"},
+    {"saveFailed", "No se puede guardar el progreso"},
+    {"saveWorksAgain", "El progreso vuelve a guardarse"},
 }));
 
 } // namespace

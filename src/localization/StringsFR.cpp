@@ -85,6 +85,23 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"adPopupBody", "Continue ta partie ou\nregarde une courte vidéo."},
     {"adPopupContinue", "Continuer"},
     {"adPopupWatch", "Voir la vidéo"},
+    {"dbTitle", "Progression inaccessible"},
+    {"dbDamaged", "Le fichier de progression est endommagé :"},
+    {"dbForeign", "Ce fichier n'a pas été écrit par Zephyra :"},
+    {"dbIncomplete", "Une partie de la progression manque\ndans ce fichier :"},
+    {"dbCannotCreate", "Impossible de créer le fichier\nde progression :"},
+    {"dbKeepInfo", "Zephyra ne l'a pas modifié. Mettez-le de\ncôté (renommé avec la date du jour, "
+                   "rien\nn'est supprimé) et recommencez à zéro,\nou quittez."},
+    {"dbRetryInfo",
+     "Libérez de la place ou rendez le dossier\naccessible en écriture, puis réessayez."},
+    {"dbKeepFailed", "Le fichier n'a pas pu être renommé.\nVérifiez les droits de son dossier."},
+    {"dbKeepAside", "Mettre de côté et recommencer"},
+    {"dbRetry", "Réessayer"},
+    {"dbQuit", "Quitter"},
+    {"saveDiskFull", "Sauvegarde impossible : disque plein"},
+    {"saveReadOnly", "Sauvegarde impossible : lecture seule"},
+    {"saveFailed", "Sauvegarde impossible"},
+    {"saveWorksAgain", "La sauvegarde fonctionne à nouveau"},
 }));
 
 } // namespace

@@ -84,6 +84,22 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"adPopupBody", "Continua la partita o\nguarda un breve video."},
     {"adPopupContinue", "Continua"},
     {"adPopupWatch", "Guarda il video"},
+    {"dbTitle", "Progressi non leggibili"},
+    {"dbDamaged", "Il file dei progressi è danneggiato:"},
+    {"dbForeign", "Questo file non è stato scritto\nda Zephyra:"},
+    {"dbIncomplete", "In questo file manca una parte\ndei progressi:"},
+    {"dbCannotCreate", "Impossibile creare il file\ndei progressi:"},
+    {"dbKeepInfo", "Zephyra non l'ha modificato. Mettilo da\nparte (viene rinominato con la data "
+                   "di\noggi, nulla viene eliminato) e ricomincia\nda capo, oppure esci."},
+    {"dbRetryInfo", "Libera spazio o rendi scrivibile la\ncartella, poi riprova."},
+    {"dbKeepFailed", "Impossibile rinominare il file.\nControlla i permessi della sua cartella."},
+    {"dbKeepAside", "Metti da parte e ricomincia"},
+    {"dbRetry", "Riprova"},
+    {"dbQuit", "Esci"},
+    {"saveDiskFull", "Impossibile salvare: disco pieno"},
+    {"saveReadOnly", "Impossibile salvare: sola lettura"},
+    {"saveFailed", "Impossibile salvare i progressi"},
+    {"saveWorksAgain", "I progressi vengono di nuovo salvati"},
 }));
 
 } // namespace

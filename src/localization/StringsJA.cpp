@@ -79,6 +79,23 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"adPopupBody", "ゲームを続けるか、\n短い動画を見てください。"},
     {"adPopupContinue", "続ける"},
     {"adPopupWatch", "動画を見る"},
+    {"dbTitle", "進行状況を開けません"},
+    {"dbDamaged", "進行状況のファイルが\n壊れています："},
+    {"dbForeign", "このファイルはZephyraの\nものではありません："},
+    {"dbIncomplete", "このファイルには進行状況の\n一部がありません："},
+    {"dbCannotCreate", "進行状況のファイルを\n作成できません："},
+    {"dbKeepInfo", "ファイルは変更されていません。\n今日の日付を付けた名前で保管し\n（何も削除され"
+                   "ません）、最初から\n始めるか、終了してください。"},
+    {"dbRetryInfo",
+     "空き容量を増やすか、フォルダーを\n書き込み可能にしてから、\nもう一度お試しください。"},
+    {"dbKeepFailed", "ファイル名を変更できませんでした。\nフォルダーの権限を確認してください。"},
+    {"dbKeepAside", "別名で保管して最初から始める"},
+    {"dbRetry", "もう一度試す"},
+    {"dbQuit", "終了"},
+    {"saveDiskFull", "保存できません：ディスクがいっぱいです"},
+    {"saveReadOnly", "保存できません：読み取り専用です"},
+    {"saveFailed", "進行状況を保存できません"},
+    {"saveWorksAgain", "保存できるようになりました"},
 }));
 
 } // namespace

@@ -83,6 +83,23 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"adPopupBody", "Speel verder of bekijk\neen korte video."},
     {"adPopupContinue", "Verder"},
     {"adPopupWatch", "Video bekijken"},
+    {"dbTitle", "Voortgang niet te openen"},
+    {"dbDamaged", "Het voortgangsbestand is beschadigd:"},
+    {"dbForeign", "Dit bestand is niet van Zephyra:"},
+    {"dbIncomplete", "In dit bestand ontbreekt een deel\nvan de voortgang:"},
+    {"dbCannotCreate", "Het voortgangsbestand kan niet\nworden aangemaakt:"},
+    {"dbKeepInfo", "Zephyra heeft het niet gewijzigd. Zet het\nopzij (hernoemd met de datum van "
+                   "vandaag,\ner wordt niets gewist) en begin opnieuw,\nof stop."},
+    {"dbRetryInfo", "Maak ruimte vrij of maak de map\nbeschrijfbaar en probeer het opnieuw."},
+    {"dbKeepFailed",
+     "Het bestand kon niet worden hernoemd.\nControleer of de map beschrijfbaar is."},
+    {"dbKeepAside", "Opzijzetten en opnieuw beginnen"},
+    {"dbRetry", "Opnieuw proberen"},
+    {"dbQuit", "Stoppen"},
+    {"saveDiskFull", "Opslaan lukt niet: schijf vol"},
+    {"saveReadOnly", "Opslaan lukt niet: alleen-lezen"},
+    {"saveFailed", "Voortgang kan niet worden opgeslagen"},
+    {"saveWorksAgain", "Voortgang wordt weer opgeslagen"},
 }));
 
 } // namespace

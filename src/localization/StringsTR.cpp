@@ -127,6 +127,23 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"adPopupBody", "Oyununa devam et ya da\nkısa bir video izle."},
     {"adPopupContinue", "Devam et"},
     {"adPopupWatch", "Video izle"},
+    {"dbTitle", "İlerlemen açılamıyor"},
+    {"dbDamaged", "Oyunun ilerleme dosyası bozuk:"},
+    {"dbForeign", "Bu dosya Zephyra'ya ait değil:"},
+    {"dbIncomplete", "Bu dosyada ilerlemenin\nbir kısmı eksik:"},
+    {"dbCannotCreate", "İlerleme dosyası oluşturulamıyor:"},
+    {"dbKeepInfo",
+     "Zephyra dosyayı değiştirmedi. Dosyayı\nkenara ayırıp (bugünün tarihiyle "
+     "yeniden\nadlandırılır, hiçbir şey silinmez) baştan\nbaşlayabilir ya da çıkabilirsin."},
+    {"dbRetryInfo", "Biraz yer aç ya da klasöre yazma izni\nver, sonra yeniden dene."},
+    {"dbKeepFailed", "Dosyanın adı değiştirilemedi.\nKlasörün yazılabilir olduğunu denetle."},
+    {"dbKeepAside", "Kenara ayır ve baştan başla"},
+    {"dbRetry", "Yeniden dene"},
+    {"dbQuit", "Çık"},
+    {"saveDiskFull", "İlerleme kaydedilemiyor: disk dolu"},
+    {"saveReadOnly", "İlerleme kaydedilemiyor: yazma izni yok"},
+    {"saveFailed", "İlerleme kaydedilemiyor"},
+    {"saveWorksAgain", "İlerleme yeniden kaydediliyor"},
 }));
 
 } // namespace

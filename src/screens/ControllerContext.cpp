@@ -6,7 +6,8 @@
 ControllerContext::ControllerContext(GameContext& host)
     : host(host), engine(host.engine), scene(host.scene), root(host.root), lclz(host.product),
       rng(host.device.ClockSeededGenerator()) {
-    db = std::make_unique<LogoDb>(host.device.DataFolder(), [this] { return Today(); });
+    db = std::make_unique<LogoDb>(
+        host.device.DataFolder(), [this] { return Today(); }, host.device.SystemLanguage());
     user_language = db->getUserLanguage();
     user_sound = db->getUserSound();
     user_music = db->getUserMusic();

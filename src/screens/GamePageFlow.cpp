@@ -6,6 +6,7 @@
 #include "engine/ViewBinder.h"
 #include "screens/Captions.h"
 #include "screens/GamePage.h"
+#include "storage/SaveProblem.h"
 
 void GamePage::Start() {
     TextResources resources(context.host.resources);
@@ -34,6 +35,11 @@ void GamePage::Start() {
 void GamePage::Update() {
     for (const auto& hook : frameHooks)
         hook();
+
+    // A change that could not be stored (or that saving works again) is told, never blocking.
+    if (auto notice = context.db->TakeWriteNotice())
+        header.ShowWarning(
+            context.lclz.getString(SaveProblemTextKey(*notice), context.user_language));
 
     if (context.engine.input.backPressed) {
         bool panelOpen = false;

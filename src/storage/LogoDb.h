@@ -1,9 +1,16 @@
 #pragma once
 
 #include "engine/LocalDate.h"
+#include "storage/LevelEndRecord.h"
+#include "storage/SaveProblem.h"
 #include "storage/SqliteHelper.h"
+#include "storage/StoredValue.h"
 
 #include <array>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +18,24 @@
 // Every stored value of the game: progress per language slot, settings in row 1, half-played
 // levels, solved daily puzzles and the gold date. The only code that issues SQL; every value
 // from outside reaches SQL as a bound parameter.
+//
+// Every value read is checked: out of range it is taken as the nearest valid one, with one log
+// line. Every change is one transaction; a change that cannot be stored (a full disk, a
+// read-only file) is kept and tried again before the next one, and the game plays on.
 class LogoDb : public SqliteHelper {
 public:
-    // Opens the database in `dataFolder` and creates the four tables when absent.
-    explicit LogoDb(const std::filesystem::path& dataFolder, TodaySource today = SystemToday);
+    // Opens the database in `dataFolder`; a new file gets the four tables in one transaction.
+    // Throws DatabaseError naming the file when it cannot be opened or set up (leaving no empty
+    // file behind), and when it holds tables that are not the game's or lacks one of them:
+    // such a file is never written to. `deviceLanguage` stands in for a stored language that
+    // the game does not play.
+    explicit LogoDb(const std::filesystem::path& dataFolder, TodaySource today = SystemToday,
+                    std::string deviceLanguage = "en");
+    // The same over an open connection it adopts, such as a database image in memory.
+    LogoDb(sqlite3* connection, std::filesystem::path name, TodaySource today = SystemToday,
+           std::string deviceLanguage = "en");
+    // Tries the kept changes a last time; what still cannot be stored is named in the log.
+    ~LogoDb() override;
 
     static constexpr const char* TABLE_USER = "User";
     static constexpr const char* TABLE_RETENTION_GOLD = "RetentionGold";
@@ -67,6 +88,8 @@ public:
     void updateUserNotification();
 
     int getUserLevel(std::string_view language);
+    // The stored level taken into 1 ... levelCount + 1 (levelCount + 1: every level finished).
+    int getUserLevel(std::string_view language, int levelCount);
     void updateUserLevel(std::string_view language);
     void resetTables(std::string_view language);
     int getUserCoin(std::string_view language);
@@ -96,12 +119,49 @@ public:
     std::string getAltinTarih();
     void updateTarih();
 
+    // Runs `change` as one transaction: all of its statements reach the file or none does.
+    // When it cannot be stored it is rolled back, kept, and run again before the next change,
+    // so it must capture by value and touch nothing but this database. Changes made inside
+    // `change` join its transaction.
+    void Change(const char* operation, std::function<void()> change);
+    // The end of a level in one change: level, milestone coins, bucket words, the saved
+    // board's removal and the solved daily puzzle.
+    void recordLevelEnd(const LevelEndRecord& record);
+
+    // Why changes are not being stored now (None while they are).
+    SaveProblem WriteProblem() const { return writeProblem; }
+    // A notice for the player when changes stop being stored (at opening or at a change), when
+    // the reason changes, when saving works again, and for each change dropped because it can
+    // never be stored; empty when there is nothing new to say.
+    std::optional<SaveProblem> TakeWriteNotice();
+    // Changes kept for the next try.
+    std::size_t PendingChanges() const { return pending.size(); }
+
 private:
-    int ReadUserInt(const char* operation, const char* column, int id, int fallback);
-    void AddToUserColumn(const char* operation, const char* column, int id, int amount);
+    struct PendingChange {
+        const char* operation;
+        std::function<void()> run;
+    };
+
+    void SetUp(bool created);
+    void FlushPending();
+    void Exec(const char* sql);
+    template <class T, class Read> T Guarded(const char* operation, T fallback, Read read);
+    int ReadUserInt(const char* operation, const char* column, int id, int missing,
+                    ValueRange range);
+    void AddToUserColumn(const char* operation, const char* column, int id, int amount,
+                         ValueRange range);
     void SetUserColumn(const char* operation, const char* column, int id, int value);
     void ToggleSetting(const char* operation, const char* column);
+    int ReadSwitch(const char* operation, const char* column);
     int SlotOrLog(const char* operation, std::string_view language);
+    void LogChecked(const std::string& where, const std::string& stored, const std::string& used);
 
     TodaySource today;
+    std::string deviceLanguage;
+    std::deque<PendingChange> pending;
+    int changeDepth = 0;
+    SaveProblem writeProblem = SaveProblem::None;
+    std::optional<SaveProblem> notice;
+    std::set<std::string> loggedValues;
 };

@@ -13,6 +13,9 @@ class SqliteHelper {
 public:
     // Throws DatabaseError naming the file when it cannot be opened.
     explicit SqliteHelper(const std::filesystem::path& dataFolder);
+    // Adopts an open connection (a database image in memory); `name` stands for the file in
+    // messages.
+    SqliteHelper(sqlite3* connection, std::filesystem::path name);
     virtual ~SqliteHelper();
     SqliteHelper(const SqliteHelper&) = delete;
     SqliteHelper& operator=(const SqliteHelper&) = delete;
@@ -26,6 +29,11 @@ public:
 protected:
     // Rows changed by the last statement.
     int Changes() const;
+    // Closes the connection and removes the file this object created, with its journals;
+    // used when the new file could not even be set up, so no empty file stays behind.
+    void RemoveCreatedFile();
 
     sqlite3* db_connection = nullptr;
+    // Whether the file was missing (or empty) before this connection opened it.
+    bool createdFile = false;
 };

@@ -19,7 +19,9 @@ SqliteStatement::~SqliteStatement() {
 
 void SqliteStatement::Fail(int code) const {
     const char* message = sqlite3_errmsg(connection);
-    throw DatabaseError(file, message ? message : sqlite3_errstr(code));
+    int extended = sqlite3_extended_errcode(connection);
+    throw DatabaseError(file, message ? message : sqlite3_errstr(code),
+                        extended != SQLITE_OK ? extended : code);
 }
 
 SqliteStatement& SqliteStatement::Bind(int index, std::int64_t value) {
@@ -60,6 +62,25 @@ std::string SqliteStatement::ColumnText(int column) const {
     int bytes = sqlite3_column_bytes(statement, column);
     return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes))
                 : std::string();
+}
+
+double SqliteStatement::ColumnDouble(int column) const {
+    return sqlite3_column_double(statement, column);
+}
+
+StoredType SqliteStatement::ColumnType(int column) const {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return StoredType::Integer;
+    case SQLITE_FLOAT:
+        return StoredType::Real;
+    case SQLITE_TEXT:
+        return StoredType::Text;
+    case SQLITE_BLOB:
+        return StoredType::Blob;
+    default:
+        return StoredType::Null;
+    }
 }
 
 bool SqliteStatement::ColumnIsNull(int column) const {

@@ -8,6 +8,9 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// The storage class of a value as SQLite holds it.
+enum class StoredType { Integer, Real, Text, Blob, Null };
+
 // One prepared statement with bound parameters; finalized when destroyed.
 // Every failure raises DatabaseError naming the database file.
 class SqliteStatement {
@@ -28,6 +31,8 @@ public:
 
     std::int64_t ColumnInt(int column) const;
     std::string ColumnText(int column) const;
+    double ColumnDouble(int column) const;
+    StoredType ColumnType(int column) const;
     bool ColumnIsNull(int column) const;
 
 private:

@@ -84,6 +84,12 @@ const std::vector<std::string> DAILY_PUZZLE_KEYS = {
 const std::vector<std::string> LANGUAGE_NAME_KEYS = {
     "turkish", "english", "german", "spanish", "french", "italian", "japanese", "dutch", "russian",
 };
+// The start-up check of the database and the notices of changes that cannot be saved.
+const std::vector<std::string> STORAGE_KEYS = {
+    "dbTitle",    "dbDamaged",    "dbForeign",    "dbIncomplete", "dbCannotCreate",
+    "dbKeepInfo", "dbRetryInfo",  "dbKeepFailed", "dbKeepAside",  "dbRetry",
+    "dbQuit",     "saveDiskFull", "saveReadOnly", "saveFailed",   "saveWorksAgain",
+};
 const std::vector<std::string> NUMBER_KEYS = {
     "coin_kova",      "searchLetterCoin", "shuffleCoin",    "levelCoin25",
     "levelCoin75",    "rateUsCoin",       "ratecoin",       "dailypuzzle50",
@@ -205,6 +211,7 @@ TEST(Strings, EachTableHoldsExactlyItsKeys) {
     ASSERT_EQ(COMMON_KEYS.size(), 55u);
     ASSERT_EQ(DAILY_PUZZLE_KEYS.size(), 17u);
     ASSERT_EQ(NUMBER_KEYS.size(), 11u);
+    ASSERT_EQ(STORAGE_KEYS.size(), 15u);
     const std::vector<std::string> englishDaily = {"dailypuzzle", "new"};
     struct Case {
         const char* table;
@@ -213,15 +220,15 @@ TEST(Strings, EachTableHoldsExactlyItsKeys) {
         std::set<std::string> keys;
     };
     ASSERT_EQ(AD_CARD_KEYS.size(), 15u);
-    const std::set<std::string> common = Union({&COMMON_KEYS, &AD_CARD_KEYS});
+    const std::set<std::string> common = Union({&COMMON_KEYS, &STORAGE_KEYS, &AD_CARD_KEYS});
     const std::set<std::string> withDaily =
-        Union({&COMMON_KEYS, &DAILY_PUZZLE_KEYS, &AD_CARD_KEYS});
+        Union({&COMMON_KEYS, &STORAGE_KEYS, &DAILY_PUZZLE_KEYS, &AD_CARD_KEYS});
     const Case cases[] = {
         {"TR", StringsTR::Entries(), &StringsTR::getString,
-         Union(
-             {&COMMON_KEYS, &DAILY_PUZZLE_KEYS, &LANGUAGE_NAME_KEYS, &NUMBER_KEYS, &AD_CARD_KEYS})},
+         Union({&COMMON_KEYS, &STORAGE_KEYS, &DAILY_PUZZLE_KEYS, &LANGUAGE_NAME_KEYS, &NUMBER_KEYS,
+                &AD_CARD_KEYS})},
         {"EN", StringsEN::Entries(), &StringsEN::getString,
-         Union({&COMMON_KEYS, &englishDaily, &AD_CARD_KEYS})},
+         Union({&COMMON_KEYS, &STORAGE_KEYS, &englishDaily, &AD_CARD_KEYS})},
         {"DE", StringsDE::Entries(), &StringsDE::getString, common},
         {"ES", StringsES::Entries(), &StringsES::getString, withDaily},
         {"FR", StringsFR::Entries(), &StringsFR::getString, common},
@@ -230,7 +237,7 @@ TEST(Strings, EachTableHoldsExactlyItsKeys) {
         {"NL", StringsNL::Entries(), &StringsNL::getString, common},
         {"RU", StringsRU::Entries(), &StringsRU::getString, withDaily},
     };
-    ASSERT_EQ(cases[0].keys.size(), 107u);
+    ASSERT_EQ(cases[0].keys.size(), 122u);
     for (const Case& c : cases) {
         EXPECT_EQ(c.rows.size(), c.keys.size()) << c.table;
         EXPECT_EQ(KeysOf(c.rows), c.keys) << c.table;
@@ -248,8 +255,8 @@ TEST(Strings, EachTableHoldsExactlyItsKeys) {
 TEST(Strings, EveryTextIsWellFormed) {
     const Localizable strings;
     for (const char* language : LANGUAGES) {
-        for (const std::string& key : Union({&COMMON_KEYS, &DAILY_PUZZLE_KEYS, &LANGUAGE_NAME_KEYS,
-                                             &NUMBER_KEYS, &AD_CARD_KEYS})) {
+        for (const std::string& key : Union({&COMMON_KEYS, &STORAGE_KEYS, &DAILY_PUZZLE_KEYS,
+                                             &LANGUAGE_NAME_KEYS, &NUMBER_KEYS, &AD_CARD_KEYS})) {
             const std::string text = strings.getString(key, language);
             SCOPED_TRACE(key + " in " + language + ": " + text);
             EXPECT_EQ(text.empty(), IsDocumentedEmpty(key, language));

@@ -22,6 +22,21 @@ struct Shown {
     std::vector<const char*> views;
 };
 
+// The splash screen's database panel, and the save notices in the warning bar.
+const Shown SPLASH_SHOWN[] = {
+    {"dbTitle", {"databaseTitleText"}},          {"dbDamaged", {"databaseMessageText"}},
+    {"dbForeign", {"databaseMessageText"}},      {"dbIncomplete", {"databaseMessageText"}},
+    {"dbCannotCreate", {"databaseMessageText"}}, {"dbKeepFailed", {"databaseMessageText"}},
+    {"dbKeepInfo", {"databaseInfoText"}},        {"dbKeepAside", {"databaseKeepButton"}},
+    {"dbRetry", {"databaseKeepButton"}},         {"dbQuit", {"databaseQuitButton"}},
+};
+const Shown GAME_NOTICES[] = {
+    {"saveDiskFull", {"warningText"}},
+    {"saveReadOnly", {"warningText"}},
+    {"saveFailed", {"warningText"}},
+    {"saveWorksAgain", {"warningText"}},
+};
+
 // The ad cards come from a scene of their own, laid over every screen.
 const Shown AD_SHOWN[] = {
     {"adHouseLabel", {"houseCardLabel"}},   {"adClose", {"houseCardCloseText"}},
@@ -182,10 +197,29 @@ TEST_P(TextsFit, EveryTextFitsTheViewShowingIt) {
     const Localizable strings;
     ExpectFitsIn(game, "katkiText", strings.getString("contribution", language));
     ExpectTreeFits(game.engine->Root(), *game.engine); // the splash screen
-    game.OpenGame();
-    ExpectTreeFits(game.engine->Root(), *game.engine); // the game screen's captions
     std::set<std::string> covered = NOT_SHOWN;
     covered.insert("contribution");
+    for (const Shown& s : SPLASH_SHOWN) {
+        covered.insert(s.key);
+        for (const char* view : s.views) {
+            ExpectFitsIn(game, view, strings.getString(s.key, language));
+        }
+    }
+    // A file that cannot be created: the reason, then what to do.
+    covered.insert("dbRetryInfo");
+    for (const char* reason : {"saveDiskFull", "saveReadOnly", "saveFailed"}) {
+        ExpectFitsIn(game, "databaseInfoText",
+                     strings.getString(reason, language) + "\n" +
+                         strings.getString("dbRetryInfo", language));
+    }
+    game.OpenGame();
+    ExpectTreeFits(game.engine->Root(), *game.engine); // the game screen's captions
+    for (const Shown& s : GAME_NOTICES) {
+        covered.insert(s.key);
+        for (const char* view : s.views) {
+            ExpectFitsIn(game, view, strings.getString(s.key, language));
+        }
+    }
     for (const Shown& s : SHOWN) {
         covered.insert(s.key);
         for (const char* view : s.views) {

@@ -86,7 +86,7 @@ TEST_F(LogoDbTest, LanguageChangesAddNoRowsAndKeepCoinsApart) {
     EXPECT_EQ(db.getUserCoin("en"), 70);
     EXPECT_EQ(db.getUserCoin("tr"), 100);
     db.updateUserCoin(-80, "en");
-    EXPECT_EQ(db.getUserCoin("en"), -10) << "the balance is the callers' to guard";
+    EXPECT_EQ(db.getUserCoin("en"), 0) << "a balance the callers let go below 0 reads as 0";
 }
 
 TEST_F(LogoDbTest, ADatabaseWithOnlyRowOneGainsTheOtherSlotsOnce) {

@@ -1,4 +1,5 @@
 #include "content/LevelChoice.h"
+#include "content/SavedBoard.h"
 #include "content/Utf8.h"
 #include "engine/AudioChannel.h"
 #include "engine/DebugLog.h"
@@ -13,35 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// Whether a saved board fits the level: the record's size, and exactly the letters of the
-// remaining words, all of which belong to the level.
-bool SavedBoardFits(const std::string& board, const std::vector<std::string>& remaining,
-                    const Logo& level) {
-    auto cells = utf8::Split(board);
-    if (!cells || static_cast<int>(cells->size()) != level.row * level.column || remaining.empty())
-        return false;
-    std::vector<std::string> onBoard;
-    for (const auto& cell : *cells)
-        if (cell != "0")
-            onBoard.push_back(cell);
-    std::vector<std::string> needed;
-    for (const auto& word : remaining) {
-        if (std::find(level.words.begin(), level.words.end(), word) == level.words.end())
-            return false;
-        auto letters = utf8::Split(word);
-        if (!letters)
-            return false;
-        needed.insert(needed.end(), letters->begin(), letters->end());
-    }
-    std::sort(onBoard.begin(), onBoard.end());
-    std::sort(needed.begin(), needed.end());
-    return onBoard == needed;
-}
-
-} // namespace
 
 BoardPlay::BoardPlay(ControllerContext& context, HeaderBar& header, ScreenNavigator& navigator,
                      ViewBinder& binder)
@@ -89,7 +61,8 @@ void BoardPlay::LoadGamePage(int levelno) {
 
     LogoDb& db = *context.db;
     context.user_language = db.getUserLanguage();
-    int stored = db.getUserLevel(context.user_language);
+    int stored = db.getUserLevel(context.user_language,
+                                 static_cast<int>(context.LogoListForSelectedLanguage.size()));
     if (levelno == -1 || levelno == -2) {
         userlevelno = stored;
     } else if (levelno == stored) {
