@@ -31,7 +31,8 @@ void Notify::TellReturn(const LocalDate& today) {
 void Notify::OnApplicationPause(bool paused) {
     try {
         LocalDate today = LocalDateOf(device.LocalNow());
-        db = std::make_unique<LogoDb>(device.DataFolder(), [today] { return today; });
+        db = std::make_unique<LogoDb>(
+            device.DataFolder(), [today] { return today; }, device.SystemLanguage());
         lclz = Localizable(product);
         user_notification = db->getUserNotification();
         user_language = db->getUserLanguage();
