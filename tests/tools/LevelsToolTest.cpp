@@ -19,11 +19,12 @@ std::string ReadAll(const std::filesystem::path& file) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-const char* EN_LEVELS = "# colours first\n"
-                        "Colours | RED BLUE GREEN\n"
+// Level 1 holds the English tutorial word, OCEAN.
+const char* EN_LEVELS = "# the sea first\n"
+                        "The sea | OCEAN WAVE SHELL\n"
                         "\n"
                         "Fruit | PEAR PLUM FIG LIME | 5x6\n"
-                        "The sea | WAVE SAND SHIP FISH SALT TIDE\n";
+                        "Harbour | SAILOR ANCHOR HARBOUR FISH TIDE\n";
 
 // One level record; the board text is row by row from the top.
 std::string Record(const std::string& board, const std::string& words, int rows, int columns,
@@ -51,18 +52,18 @@ TEST(LevelsBuild, LaysEveryLevelIntoAListThatPassesCheck) {
     dir.Write("content/levels/en.txt", EN_LEVELS);
     CommandResult build = Levels(dir, "build en");
     ASSERT_EQ(build.exitCode, 0) << build.output;
-    EXPECT_NE(build.output.find("3 levels, 13 words"), std::string::npos) << build.output;
+    EXPECT_NE(build.output.find("3 levels, 12 words"), std::string::npos) << build.output;
 
     auto file = dir.path / "resources/database/LogoListEN.json";
     auto logos = GetLogo::Parse(ReadAll(file), file);
     ASSERT_EQ(logos.size(), 3u);
-    EXPECT_EQ(logos[0].words, (std::vector<std::string>{"RED", "BLUE", "GREEN"}));
-    EXPECT_EQ(logos[0].subject, "Colours");
+    EXPECT_EQ(logos[0].words, (std::vector<std::string>{"OCEAN", "WAVE", "SHELL"}));
+    EXPECT_EQ(logos[0].subject, "The sea");
     EXPECT_EQ(logos[1].row, 5);
     EXPECT_EQ(logos[1].column, 6);
     for (std::size_t i = 0; i < logos.size(); ++i)
         EXPECT_EQ(logos[i].level, static_cast<int>(i + 1));
-    // Level 1 takes the curve's first board; level 3's 24 letters need a larger one.
+    // Level 1 takes the curve's first board; level 3's 27 letters need a larger one.
     EXPECT_EQ(logos[0].row, 4);
     EXPECT_EQ(logos[0].column, 5);
     EXPECT_GE(logos[2].row * logos[2].column, 35);
@@ -273,12 +274,14 @@ TEST(LevelsCheck, ReportsEachFaultWithFileLevelAndReason) {
 
 TEST(LevelsCheck, PassesSoundResourcesAndNeedsThemAllWithoutLanguages) {
     TempDir dir;
-    dir.Write("resources/database/LogoListES.json",
-              List({Record("000SOL", "\"SOL\"", 2, 3), Record("000000ROMA", "\"AMOR\"", 2, 5, 2)}));
+    dir.Write(
+        "resources/database/LogoListES.json",
+        List({Record("VERANO", "\"VERANO\"", 1, 6), Record("000000ROMA", "\"AMOR\"", 2, 5, 2)}));
     dir.Write("resources/dailyPuzzleDatabase/DailyPuzzleListES.json",
               List({Record("000SOL", "\"SOL\"", 2, 3, 31122026),
                     Record("000000ROMA", "\"AMOR\"", 2, 5, 1012027)}));
-    dir.Write("resources/wordlists/es.json", "{\"wordsarray\": [\"SOL\", \"AMOR\", \"AÑO\"]}");
+    dir.Write("resources/wordlists/es.json",
+              "{\"wordsarray\": [\"SOL\", \"AMOR\", \"AÑO\", \"VERANO\"]}");
     CommandResult named = Levels(dir, "check es");
     EXPECT_EQ(named.exitCode, 0) << named.output;
     EXPECT_NE(named.output.find("es levels      2 levels, 2 words"), std::string::npos)
@@ -304,13 +307,13 @@ TEST(LevelsTool, RefusesBadCommandLines) {
 TEST(LevelsBuild, LaysJapaneseBoardsOfKanaWithTwoLetterWords) {
     TempDir dir;
     dir.Write("content/levels/ja.txt",
-              "どうぶつ | ねこ いぬ うさぎ\nのみもの | おちゃ みず ぎゅうにゅう\n");
+              "おやつ | ぴーなっつ あめ もち\nどうぶつ | ねこ いぬ うさぎ\n");
     CommandResult build = Levels(dir, "build ja");
     ASSERT_EQ(build.exitCode, 0) << build.output;
     auto file = dir.path / "resources/database/LogoListJA.json";
     auto logos = GetLogo::Parse(ReadAll(file), file);
     ASSERT_EQ(logos.size(), 2u);
-    EXPECT_EQ(logos[0].words, (std::vector<std::string>{"ねこ", "いぬ", "うさぎ"}));
+    EXPECT_EQ(logos[1].words, (std::vector<std::string>{"ねこ", "いぬ", "うさぎ"}));
     CommandResult check = Levels(dir, "check ja");
     EXPECT_EQ(check.exitCode, 0) << check.output;
 
