@@ -1,7 +1,10 @@
 #include "content/GetLogo.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
+#include "zephyra-levels/LevelRules.h"
+#include "zephyra-levels/TutorialWord.h"
 
+#include <cctype>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -323,4 +326,92 @@ TEST(LevelsBuild, LaysJapaneseBoardsOfKanaWithTwoLetterWords) {
     EXPECT_NE(katakana.output.find("\"ネ\", which is not a letter of the ja board alphabet"),
               std::string::npos)
         << katakana.output;
+}
+
+TEST(LevelsBuild, LaysEveryLanguagesTutorialWordForwardsOnLevelOne) {
+    struct Case {
+        const char* language;
+        const char* level; // level 1, holding the word its "tutorialswipe" text names
+        const char* word;
+    };
+    const Case cases[] = {
+        {"tr", "Tatlılar | ŞEKER BAL LOKUM", "ŞEKER"},
+        {"en", "The sea | OCEAN WAVE SHELL", "OCEAN"},
+        {"de", "Am Meer | MEER WELLE BOOT", "MEER"},
+        {"es", "Vacaciones | VERANO PLAYA SOL", "VERANO"},
+        {"fr", "Couleurs | JAUNE ROUGE VERT", "JAUNE"},
+        {"it", "Colori | BIANCO ROSSO NERO", "BIANCO"},
+        {"ja", "おやつ | ぴーなっつ せんべい くっきー", "ぴーなっつ"},
+        {"nl", "Windstreken | OOST WEST ZUID", "OOST"},
+        {"ru", "Погода | ДОЖДЬ СНЕГ ВЕТЕР", "ДОЖДЬ"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.Write(std::string("content/levels/") + c.language + ".txt",
+                  std::string(c.level) + "\n");
+        CommandResult build = Levels(dir, std::string("build ") + c.language);
+        ASSERT_EQ(build.exitCode, 0) << c.language << "\n" << build.output;
+        std::string code = c.language;
+        for (char& letter : code)
+            letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+        auto file = dir.path / ("resources/database/LogoList" + code + ".json");
+        auto logos = GetLogo::Parse(ReadAll(file), file);
+        ASSERT_EQ(logos.size(), 1u) << c.language;
+        EXPECT_TRUE(ReadsForwards(GridOf(logos[0]), c.word))
+            << c.language << ": " << logos[0].generated_set;
+        CommandResult check = Levels(dir, std::string("check ") + c.language);
+        EXPECT_NE(check.output.find("tutorial word 0"), std::string::npos) << c.language << "\n"
+                                                                           << check.output;
+    }
+}
+
+TEST(LevelsCheck, NamesLanguageLevelAndWordsOfEveryListRule) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string text;
+        std::vector<const char*> expected;
+    };
+    const char* LEVELS = "resources/database/LogoListEN.json";
+    const char* DAILY = "resources/dailyPuzzleDatabase/DailyPuzzleListES.json";
+    const std::string ocean = Record("OCEAN", "\"OCEAN\"", 1, 5);
+    const Case cases[] = {
+        {"the tutorial word missing",
+         LEVELS,
+         List({Record("000CAT", "\"CAT\"", 2, 3)}),
+         {"LogoListEN.json: level 1 (en): does not hold \"OCEAN\""}},
+        {"the tutorial word reversed",
+         LEVELS,
+         List({Record("NAECO", "\"OCEAN\"", 1, 5)}),
+         {"level 1 (en): the tutorial word \"OCEAN\" does not read forwards"}},
+        {"most words of an earlier level",
+         LEVELS,
+         List({ocean, Record("CATDOG", "\"CAT\", \"DOG\"", 1, 6, 2),
+               Record("CATDOG", "\"CAT\", \"DOG\"", 1, 6, 3)}),
+         {"level 3 (en): \"CAT\" and \"DOG\" (2 of its 2 words) were all in level 2",
+          "level 3 (en): \"CAT\" was already in level 2, 1 levels earlier",
+          "levels over the limits: shared words 1, repeat gap 1"}},
+        {"a word inside another",
+         LEVELS,
+         List({ocean, Record("SUNNYSUN", "\"SUNNY\", \"SUN\"", 1, 8, 2)}),
+         {"level 2 (en): \"SUNNY\" contains \"SUN\"", "word in word 1"}},
+        {"a daily puzzle inside another",
+         DAILY,
+         List({Record("SOLSOLEADO", "\"SOLEADO\", \"SOL\"", 1, 10, 2012026)}),
+         {"DailyPuzzleListES.json: level 1 (es, 2026-01-02): \"SOLEADO\" contains \"SOL\""}},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        bool daily = std::string(c.file) == DAILY;
+        if (daily)
+            dir.Write("resources/database/LogoListES.json",
+                      List({Record("VERANO", "\"VERANO\"", 1, 6)}));
+        dir.Write(c.file, c.text);
+        CommandResult result = Levels(dir, daily ? "check es" : "check en");
+        EXPECT_EQ(result.exitCode, 1) << c.name << "\n" << result.output;
+        for (const char* expected : c.expected)
+            EXPECT_NE(result.output.find(expected), std::string::npos)
+                << c.name << ": no \"" << expected << "\" in\n"
+                << result.output;
+    }
 }

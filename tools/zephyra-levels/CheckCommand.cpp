@@ -1,4 +1,5 @@
 #include "DictionaryCheck.h"
+#include "DifficultyCurve.h"
 #include "LevelCommands.h"
 #include "LevelRules.h"
 #include "LevelSource.h"
@@ -266,6 +267,15 @@ int RunCheck(int argc, char** argv) {
                 check.failures.push_back({ListWhere(check, finding), finding.problem});
             if (!check.logos.empty())
                 figures = FiguresText(FiguresOf(check.logos, findings), daily);
+            // Writers fill the map city by city; the count tells them how far they are.
+            const std::size_t mapLevels = MAP_LEVELS;
+            std::size_t count = check.logos.size();
+            if (!daily && count > 0 && count < mapLevels)
+                figures += "; the map needs " + std::to_string(mapLevels - count) +
+                           " more of its " + std::to_string(mapLevels) + " levels";
+            else if (!daily && count > mapLevels)
+                figures += "; " + std::to_string(count - mapLevels) +
+                           " levels lie past the map's last city";
             ListTally tally;
             std::size_t outsideDictionary = 0;
             std::vector<std::string> examples;
