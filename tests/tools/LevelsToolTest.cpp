@@ -389,7 +389,7 @@ TEST(LevelsCheck, NamesLanguageLevelAndWordsOfEveryListRule) {
          List({ocean, Record("CATDOG", "\"CAT\", \"DOG\"", 1, 6, 2),
                Record("CATDOG", "\"CAT\", \"DOG\"", 1, 6, 3)}),
          {"level 3 (en): \"CAT\" and \"DOG\" (2 of its 2 words) were all in level 2",
-          "level 3 (en): \"CAT\" was already in level 2, 1 levels earlier",
+          "level 3 (en): \"CAT\" was already in level 2, 1 level earlier",
           "levels over the limits: shared words 1, repeat gap 1"}},
         {"a word inside another",
          LEVELS,

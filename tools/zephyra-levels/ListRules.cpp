@@ -105,12 +105,12 @@ void RepeatFindings(const std::vector<Logo>& logos, const Appearances& appearanc
                 continue;
             std::size_t previous = at[index - 1];
             if (i - previous < static_cast<std::size_t>(REPEAT_GAP))
-                findings.push_back({ListRule::RepeatGap, i, "",
-                                    Quoted(word) + " was already in level " +
-                                        std::to_string(previous + 1) + ", " +
-                                        std::to_string(i - previous) +
-                                        " levels earlier; a word comes back only after " +
-                                        std::to_string(REPEAT_GAP) + " levels"});
+                findings.push_back(
+                    {ListRule::RepeatGap, i, "",
+                     Quoted(word) + " was already in level " + std::to_string(previous + 1) + ", " +
+                         std::to_string(i - previous) + (i - previous == 1 ? " level" : " levels") +
+                         " earlier; a word comes back only after " + std::to_string(REPEAT_GAP) +
+                         " levels"});
             if (index >= static_cast<std::size_t>(MAX_APPEARANCES)) {
                 std::string before;
                 for (std::size_t k = 0; k < index; ++k)
