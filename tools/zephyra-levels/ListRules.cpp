@@ -41,6 +41,9 @@ std::string Ordinal(std::size_t n) {
     return std::to_string(n) + suffix;
 }
 
+// The earlier appearances of a word that the shared-words rule looks at.
+constexpr std::ptrdiff_t LOOK_BACK = 64;
+
 // The records each word appears in, in list order.
 using Appearances = std::unordered_map<std::string, std::vector<std::size_t>>;
 
@@ -66,12 +69,14 @@ void SharedWordFindings(const std::vector<Logo>& logos, const Appearances& appea
         for (const std::string& word : logos[i].words) {
             if (!words.erase(word))
                 continue; // listed twice: its own finding
-            for (std::size_t earlier : appearances.at(word)) {
-                if (earlier >= i)
-                    break;
-                if (i - earlier <= window)
-                    shared[earlier].push_back(word);
-            }
+            // Looking back over a word's latest appearances only keeps a list that repeats one
+            // word throughout from taking quadratic time; such a list fails the repeat count.
+            const auto& at = appearances.at(word);
+            auto self = std::lower_bound(at.begin(), at.end(), i);
+            auto from = self - std::min<std::ptrdiff_t>(self - at.begin(), LOOK_BACK);
+            for (auto earlier = from; earlier != self; ++earlier)
+                if (i - *earlier <= window)
+                    shared[*earlier].push_back(word);
         }
         std::size_t worst = 0;
         std::size_t most = 0;
@@ -99,7 +104,7 @@ void RepeatFindings(const std::vector<Logo>& logos, const Appearances& appearanc
             if (!seen.insert(word).second)
                 continue;
             const auto& at = appearances.at(word);
-            auto self = std::find(at.begin(), at.end(), i);
+            auto self = std::lower_bound(at.begin(), at.end(), i);
             std::size_t index = static_cast<std::size_t>(self - at.begin());
             if (index == 0)
                 continue;
@@ -113,8 +118,10 @@ void RepeatFindings(const std::vector<Logo>& logos, const Appearances& appearanc
                          " levels"});
             if (index >= static_cast<std::size_t>(MAX_APPEARANCES)) {
                 std::string before;
-                for (std::size_t k = 0; k < index; ++k)
+                for (std::size_t k = 0; k < static_cast<std::size_t>(MAX_APPEARANCES); ++k)
                     before += (k ? ", " : "") + std::to_string(at[k] + 1);
+                if (index > static_cast<std::size_t>(MAX_APPEARANCES))
+                    before += ", ...";
                 findings.push_back({ListRule::RepeatCount, i, "",
                                     Quoted(word) + " appears for the " + Ordinal(index + 1) +
                                         " time (before: levels " + before +
