@@ -142,8 +142,9 @@ build itself needs npm, which installs the offensive word list into a temporary 
 The licence texts are in each package's copyright file under the documentation folder.
 
 Offensive words: the npm package `{NAUGHTY_WORDS_PACKAGE}` {naughtyVersion} (CC-BY-4.0), one list
-for each of the nine languages, and our own reviewed additions in
-`tools/wordlists/refused/<code>.txt`.
+for each of the nine languages, and our own reviewed list in `tools/wordlists/refused/<code>.txt`:
+the words and forms the maintained list misses, and the everyday words it refuses for a second,
+slang sense, which we keep (Italian PESCE, fish; Dutch NICHT, niece).
 
 ## Files read
 
@@ -167,7 +168,8 @@ verbs and adjectives: of all pairs of kana most would otherwise be some rare rea
   English, Dutch or Italian list knows it only as a name (no list has it in lower case) and German
   lists it neither in lower case, nor with a plural or case ending (Rabe, Raben), nor at the end
   of two or more compounds (Stadtmitte, Bildmitte).
-- Offensive words go: every entry of the maintained list and of our own list.
+- Offensive words go: every entry of the maintained list and of our own list, but for the
+  everyday words our list keeps.
 - Strings that are no words go: without a vowel (DVD, PDF, BLDG; Y counts as a vowel outside
   Turkish), and Roman numerals (CLII, XIV) other than a few real words (MIX; French DIX).
 - Words are upper-cased by the language's rules (Turkish i to İ and ı to I, German ß to SS) and

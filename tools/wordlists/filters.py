@@ -74,40 +74,54 @@ def OffensiveSpellings(language, entries):
 
 
 class Refused:
-    """Words refused outright, and stems whose every form is refused."""
+    """Words refused outright, stems whose every form is refused, and words kept although a
+    list refuses them."""
 
-    def __init__(self, words=(), stems=()):
+    def __init__(self, words=(), stems=(), kept=()):
         self.words = set(words)
         self.stems = tuple(stems)
+        self.kept = set(kept)
 
     def __or__(self, other):
-        return Refused(self.words | other.words, self.stems + other.stems)
+        return Refused(self.words | other.words, self.stems + other.stems,
+                       self.kept | other.kept)
 
     def __contains__(self, word):
+        if word in self.kept:
+            return False
         return word in self.words or word.startswith(self.stems)
 
 
 def ReadOwnList(language, folder=OWN_LISTS):
-    """Our reviewed additions, one word a line as the board spells it; a word ending in * stands
-    for every word that begins with it (FUCK* refuses FUCKER too); # starts a comment."""
+    """Our reviewed list, one word a line as the board spells it; # starts a comment. A word
+    ending in * stands for every word that begins with it (FUCK* refuses FUCKER too); a word
+    after + is kept although the maintained list refuses it (its everyday sense comes first:
+    Italian +PESCE, fish)."""
     path = os.path.join(folder, language + ".txt")
     words = set()
     stems = []
+    kept = set()
     try:
         with open(path, encoding="utf-8") as f:
             for number, line in enumerate(f, 1):
                 word = line.split("#", 1)[0].strip()
                 if not word:
                     continue
+                keep = word.startswith("+")
                 stem = word.endswith("*")
-                word = word.rstrip("*")
-                if BoardSpelling(language, word) != word and not (stem and word):
+                word = word.strip("+*")
+                if not word or BoardSpelling(language, word) != word and not stem:
                     raise SourceError(f"{path}:{number}: {word!r} is not spelled as a board "
                                       "spells it")
-                (stems.append if stem else words.add)(word)
+                if keep:
+                    kept.add(word)
+                elif stem:
+                    stems.append(word)
+                else:
+                    words.add(word)
     except OSError as error:
         raise SourceError(f"{path}: cannot read ({error.strerror})") from error
-    return Refused(words, stems)
+    return Refused(words, stems, kept)
 
 
 def ReadNaughtyWords(folder, language):

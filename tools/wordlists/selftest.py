@@ -94,7 +94,7 @@ NOT_A_WORD_CASES = [
 
 NAUGHTY_EN = '["Bad Word", "jerk", "naïve", "Dolt"]'
 NAUGHTY_JA = '["バカ", "ばか者", "あほ"]'
-OWN_EN = "# reviewed\nFRAK*\nGIT  # also a program\n"
+OWN_EN = "# reviewed\nFRAK*\nGIT  # also a program\n+DOLT  # kept\n"
 
 # A morphological dictionary in its CSV form: surface, ids, cost, part of speech (4 fields),
 # conjugation type and form, base form, reading, pronunciation.
@@ -134,12 +134,12 @@ EVERYDAY = {
     "fr": (["MAISON", "CHAT", "MANGER", "MANGEONS", "BEAU", "BELLES", "DIX", "COEUR", "ELEVE"],
            ["PST", "QQN", "MERDE", "XIV", "QXZ"]),
     "it": (["CASA", "GATTO", "GIRAFFE", "MELONI", "ZEBRE", "POLPI", "MANGIARE", "MANGIO", "BELLO",
-            "BELLE", "CITTA"],
+            "BELLE", "CITTA", "PESCE", "REGINA"],
            ["CAZZO", "XIV", "QXZ", "BBB"]),
     "ja": (["ねこ", "いぬ", "たべる", "のむ", "よむ", "あたらしい", "みる", "さくら", "みず", "へや"],
            ["おまんこ", "くそ", "ゆせ", "むひ", "ぐぶ", "ぬぬぬ"]),
     "nl": (["HUIS", "KAT", "LOPEN", "LIEP", "MOOI", "GROTER", "BOMEN", "FIETS", "SAFFIER",
-            "PERENBOOM", "LEEFNET"],
+            "PERENBOOM", "LEEFNET", "NICHT"],
            ["DVD", "PDF", "BTW", "WWW", "QXZ"]),
     "ru": (["КОТ", "СОБАКА", "ДОМ", "ЧИТАТЬ", "ЧИТАЮ", "КРАСИВЫЙ", "БОЛЬШАЯ", "ЕЛКА"],
            ["МЛН", "КПД", "СУКА", "БЛЯДЬ", "ЪЪЪ"]),
@@ -280,7 +280,7 @@ def CheckRefused(checks, folder):
     WriteFile(folder, "en.txt", OWN_EN)
     refused = naughty | ReadOwnList("en", folder)
     for word, expected in [("JERK", True), ("GIT", True), ("FRAK", True), ("FRAKKING", True),
-                           ("GITS", False), ("JERKY", False), ("AFRAK", False)]:
+                           ("GITS", False), ("JERKY", False), ("AFRAK", False), ("DOLT", False)]:
         checks.Equal(f"refused {word}", word in refused, expected)
     WriteFile(folder, "de.txt", "ARSCH\nschlecht\n")
     try:
