@@ -1,6 +1,7 @@
 #!/bin/sh
 # Times `zephyra-levels build` and `check` over every language with a level source, in a copy
-# of the content and dictionaries, so the working tree is left alone.
+# of the content and dictionaries, so the working tree is left alone. A level list shorter than
+# the map's 1,565 levels is replaced in the copy by a synthetic one (bench/synthetic_levels.py).
 # Usage: bench/levels_build_check.sh [PATH-TO-zephyra-levels]
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,6 +19,18 @@ for code in tr en de es fr it ja nl ru; do
     [ -f "$repo/content/levels/$code.txt" ] && languages="$languages $code"
 done
 [ -n "$languages" ] || { echo "no level sources under content/levels" >&2; exit 2; }
+
+# A list not yet as long as the map is replaced, in the copy, by a synthetic one of every city.
+short=""
+for code in $languages; do
+    count=$(grep -cv '^\s*\(#\|$\)' "$work/content/levels/$code.txt" || true)
+    [ "$count" -lt 1565 ] && short="$short $code"
+done
+if [ -n "$short" ]; then
+    # shellcheck disable=SC2086
+    python3 "$repo/bench/synthetic_levels.py" "$work" $short
+    echo "synthetic 1565-level lists for:$short"
+fi
 
 now() { date +%s.%N; }
 start=$(now)

@@ -1,7 +1,10 @@
 #include "content/GetLogo.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
+#include "zephyra-levels/LevelRules.h"
+#include "zephyra-levels/TutorialWord.h"
 
+#include <cctype>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -19,11 +22,12 @@ std::string ReadAll(const std::filesystem::path& file) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-const char* EN_LEVELS = "# colours first\n"
-                        "Colours | RED BLUE GREEN\n"
+// Level 1 holds the English tutorial word, OCEAN.
+const char* EN_LEVELS = "# the sea first\n"
+                        "The sea | OCEAN WAVE SHELL\n"
                         "\n"
                         "Fruit | PEAR PLUM FIG LIME | 5x6\n"
-                        "The sea | WAVE SAND SHIP FISH SALT TIDE\n";
+                        "Harbour | SAILOR ANCHOR HARBOUR FISH TIDE\n";
 
 // One level record; the board text is row by row from the top.
 std::string Record(const std::string& board, const std::string& words, int rows, int columns,
@@ -51,18 +55,18 @@ TEST(LevelsBuild, LaysEveryLevelIntoAListThatPassesCheck) {
     dir.Write("content/levels/en.txt", EN_LEVELS);
     CommandResult build = Levels(dir, "build en");
     ASSERT_EQ(build.exitCode, 0) << build.output;
-    EXPECT_NE(build.output.find("3 levels, 13 words"), std::string::npos) << build.output;
+    EXPECT_NE(build.output.find("3 levels, 12 words"), std::string::npos) << build.output;
 
     auto file = dir.path / "resources/database/LogoListEN.json";
     auto logos = GetLogo::Parse(ReadAll(file), file);
     ASSERT_EQ(logos.size(), 3u);
-    EXPECT_EQ(logos[0].words, (std::vector<std::string>{"RED", "BLUE", "GREEN"}));
-    EXPECT_EQ(logos[0].subject, "Colours");
+    EXPECT_EQ(logos[0].words, (std::vector<std::string>{"OCEAN", "WAVE", "SHELL"}));
+    EXPECT_EQ(logos[0].subject, "The sea");
     EXPECT_EQ(logos[1].row, 5);
     EXPECT_EQ(logos[1].column, 6);
     for (std::size_t i = 0; i < logos.size(); ++i)
         EXPECT_EQ(logos[i].level, static_cast<int>(i + 1));
-    // Level 1 takes the curve's first board; level 3's 24 letters need a larger one.
+    // Level 1 takes the curve's first board; level 3's 27 letters need a larger one.
     EXPECT_EQ(logos[0].row, 4);
     EXPECT_EQ(logos[0].column, 5);
     EXPECT_GE(logos[2].row * logos[2].column, 35);
@@ -273,12 +277,14 @@ TEST(LevelsCheck, ReportsEachFaultWithFileLevelAndReason) {
 
 TEST(LevelsCheck, PassesSoundResourcesAndNeedsThemAllWithoutLanguages) {
     TempDir dir;
-    dir.Write("resources/database/LogoListES.json",
-              List({Record("000SOL", "\"SOL\"", 2, 3), Record("000000ROMA", "\"AMOR\"", 2, 5, 2)}));
+    dir.Write(
+        "resources/database/LogoListES.json",
+        List({Record("VERANO", "\"VERANO\"", 1, 6), Record("000000ROMA", "\"AMOR\"", 2, 5, 2)}));
     dir.Write("resources/dailyPuzzleDatabase/DailyPuzzleListES.json",
               List({Record("000SOL", "\"SOL\"", 2, 3, 31122026),
                     Record("000000ROMA", "\"AMOR\"", 2, 5, 1012027)}));
-    dir.Write("resources/wordlists/es.json", "{\"wordsarray\": [\"SOL\", \"AMOR\", \"AÑO\"]}");
+    dir.Write("resources/wordlists/es.json",
+              "{\"wordsarray\": [\"SOL\", \"AMOR\", \"AÑO\", \"VERANO\"]}");
     CommandResult named = Levels(dir, "check es");
     EXPECT_EQ(named.exitCode, 0) << named.output;
     EXPECT_NE(named.output.find("es levels      2 levels, 2 words"), std::string::npos)
@@ -304,13 +310,13 @@ TEST(LevelsTool, RefusesBadCommandLines) {
 TEST(LevelsBuild, LaysJapaneseBoardsOfKanaWithTwoLetterWords) {
     TempDir dir;
     dir.Write("content/levels/ja.txt",
-              "どうぶつ | ねこ いぬ うさぎ\nのみもの | おちゃ みず ぎゅうにゅう\n");
+              "おやつ | ぴーなっつ あめ もち\nどうぶつ | ねこ いぬ うさぎ\n");
     CommandResult build = Levels(dir, "build ja");
     ASSERT_EQ(build.exitCode, 0) << build.output;
     auto file = dir.path / "resources/database/LogoListJA.json";
     auto logos = GetLogo::Parse(ReadAll(file), file);
     ASSERT_EQ(logos.size(), 2u);
-    EXPECT_EQ(logos[0].words, (std::vector<std::string>{"ねこ", "いぬ", "うさぎ"}));
+    EXPECT_EQ(logos[1].words, (std::vector<std::string>{"ねこ", "いぬ", "うさぎ"}));
     CommandResult check = Levels(dir, "check ja");
     EXPECT_EQ(check.exitCode, 0) << check.output;
 
@@ -320,4 +326,92 @@ TEST(LevelsBuild, LaysJapaneseBoardsOfKanaWithTwoLetterWords) {
     EXPECT_NE(katakana.output.find("\"ネ\", which is not a letter of the ja board alphabet"),
               std::string::npos)
         << katakana.output;
+}
+
+TEST(LevelsBuild, LaysEveryLanguagesTutorialWordForwardsOnLevelOne) {
+    struct Case {
+        const char* language;
+        const char* level; // level 1, holding the word its "tutorialswipe" text names
+        const char* word;
+    };
+    const Case cases[] = {
+        {"tr", "Tatlılar | ŞEKER BAL LOKUM", "ŞEKER"},
+        {"en", "The sea | OCEAN WAVE SHELL", "OCEAN"},
+        {"de", "Am Meer | MEER WELLE BOOT", "MEER"},
+        {"es", "Vacaciones | VERANO PLAYA SOL", "VERANO"},
+        {"fr", "Couleurs | JAUNE ROUGE VERT", "JAUNE"},
+        {"it", "Colori | BIANCO ROSSO NERO", "BIANCO"},
+        {"ja", "おやつ | ぴーなっつ せんべい くっきー", "ぴーなっつ"},
+        {"nl", "Windstreken | OOST WEST ZUID", "OOST"},
+        {"ru", "Погода | ДОЖДЬ СНЕГ ВЕТЕР", "ДОЖДЬ"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.Write(std::string("content/levels/") + c.language + ".txt",
+                  std::string(c.level) + "\n");
+        CommandResult build = Levels(dir, std::string("build ") + c.language);
+        ASSERT_EQ(build.exitCode, 0) << c.language << "\n" << build.output;
+        std::string code = c.language;
+        for (char& letter : code)
+            letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+        auto file = dir.path / ("resources/database/LogoList" + code + ".json");
+        auto logos = GetLogo::Parse(ReadAll(file), file);
+        ASSERT_EQ(logos.size(), 1u) << c.language;
+        EXPECT_TRUE(ReadsForwards(GridOf(logos[0]), c.word))
+            << c.language << ": " << logos[0].generated_set;
+        CommandResult check = Levels(dir, std::string("check ") + c.language);
+        EXPECT_NE(check.output.find("tutorial word 0"), std::string::npos) << c.language << "\n"
+                                                                           << check.output;
+    }
+}
+
+TEST(LevelsCheck, NamesLanguageLevelAndWordsOfEveryListRule) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string text;
+        std::vector<const char*> expected;
+    };
+    const char* LEVELS = "resources/database/LogoListEN.json";
+    const char* DAILY = "resources/dailyPuzzleDatabase/DailyPuzzleListES.json";
+    const std::string ocean = Record("OCEAN", "\"OCEAN\"", 1, 5);
+    const Case cases[] = {
+        {"the tutorial word missing",
+         LEVELS,
+         List({Record("000CAT", "\"CAT\"", 2, 3)}),
+         {"LogoListEN.json: level 1 (en): does not hold \"OCEAN\""}},
+        {"the tutorial word reversed",
+         LEVELS,
+         List({Record("NAECO", "\"OCEAN\"", 1, 5)}),
+         {"level 1 (en): the tutorial word \"OCEAN\" does not read forwards"}},
+        {"most words of an earlier level",
+         LEVELS,
+         List({ocean, Record("CATDOG", "\"CAT\", \"DOG\"", 1, 6, 2),
+               Record("CATDOG", "\"CAT\", \"DOG\"", 1, 6, 3)}),
+         {"level 3 (en): \"CAT\" and \"DOG\" (2 of its 2 words) were all in level 2",
+          "level 3 (en): \"CAT\" was already in level 2, 1 level earlier",
+          "levels over the limits: shared words 1, repeat gap 1"}},
+        {"a word inside another",
+         LEVELS,
+         List({ocean, Record("SUNNYSUN", "\"SUNNY\", \"SUN\"", 1, 8, 2)}),
+         {"level 2 (en): \"SUNNY\" contains \"SUN\"", "word in word 1"}},
+        {"a daily puzzle inside another",
+         DAILY,
+         List({Record("SOLSOLEADO", "\"SOLEADO\", \"SOL\"", 1, 10, 2012026)}),
+         {"DailyPuzzleListES.json: level 1 (es, 2026-01-02): \"SOLEADO\" contains \"SOL\""}},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        bool daily = std::string(c.file) == DAILY;
+        if (daily)
+            dir.Write("resources/database/LogoListES.json",
+                      List({Record("VERANO", "\"VERANO\"", 1, 6)}));
+        dir.Write(c.file, c.text);
+        CommandResult result = Levels(dir, daily ? "check es" : "check en");
+        EXPECT_EQ(result.exitCode, 1) << c.name << "\n" << result.output;
+        for (const char* expected : c.expected)
+            EXPECT_NE(result.output.find(expected), std::string::npos)
+                << c.name << ": no \"" << expected << "\" in\n"
+                << result.output;
+    }
 }

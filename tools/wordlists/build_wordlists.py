@@ -16,8 +16,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from folding import LANGUAGES, BoardSpelling  # noqa: E402
 from hunspell import SourceError  # noqa: E402
-from names import CommonWords, ProperNouns  # noqa: E402
-from sources import SOURCES, CheckLicence, PackageVersion, ReadSource  # noqa: E402
+from names import CommonWords, ForeignNames  # noqa: E402
+from filters import NAUGHTY_WORDS_PACKAGE, NaughtyWords, NotAWord, ReadOwnList  # noqa: E402
+from sources import SOURCES, CheckLicence, PackageVersion, PlainWordList, ReadSource  # noqa: E402
 
 REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 DEFAULT_OUT = os.path.join(REPO, "resources", "wordlists")
@@ -53,10 +54,8 @@ def DictionaryJson(words):
 
 def ForeignProperNouns():
     """Proper nouns of the English, Dutch and Italian lists, to tell German names from nouns."""
-    names = set()
-    for language in ("en", "nl", "it"):
-        names |= ProperNouns(ReadSource(language)[0])
-    return names
+    return ForeignNames([PlainWordList(source.files[0]) for language in ("en", "nl", "it")
+                         for source in SOURCES[language] if source.kind == "plain"])
 
 
 def BoardWords(language, entries, foreignNames):
@@ -85,13 +84,16 @@ def ContentWords(language):
     return words
 
 
-def BuildWords(language, foreignNames):
+def BuildWords(language, foreignNames, refused):
+    """The dictionary of a language: its sources' board words less the refused ones and the
+    strings that are no words, and every word of its levels and daily puzzles."""
     entries, headwords = ReadSource(language)
     words = BoardWords(language, entries, foreignNames)
     limit = INFLECTED_MAX_LENGTH.get(language)
     if limit is not None:
         kept = BoardWords(language, headwords, foreignNames)
         words = {w for w in words if len(w) <= limit or w in kept}
+    words = {w for w in words if w not in refused and not NotAWord(language, w)}
     return sorted(words | ContentWords(language))
 
 
@@ -107,7 +109,7 @@ def ReadCount(path):
     return len(words)
 
 
-def SourcesMarkdown(out):
+def SourcesMarkdown(out, naughtyVersion):
     rows = []
     files = []
     for language in LANGUAGES:
@@ -126,7 +128,8 @@ def SourcesMarkdown(out):
     return f"""# Dictionary sources
 
 Every `<code>.json` here is generated from Debian 12 packages; do not edit it by hand.
-Rebuild all nine from the repository root, as root (the first step installs the packages):
+Rebuild all nine from the repository root, as root (the first step installs the packages; the
+build itself needs npm, which installs the offensive word list into a temporary folder):
 
 ```
 {REBUILD_COMMAND}
@@ -138,22 +141,37 @@ Rebuild all nine from the repository root, as root (the first step installs the 
 
 The licence texts are in each package's copyright file under the documentation folder.
 
+Offensive words: the npm package `{NAUGHTY_WORDS_PACKAGE}` {naughtyVersion} (CC-BY-4.0), one list
+for each of the nine languages, and our own reviewed list in `tools/wordlists/refused/<code>.txt`:
+the words and forms the maintained list misses, and the everyday words it refuses for a second,
+slang sense, which we keep (Italian PESCE, fish; Dutch NICHT, niece).
+
 ## Files read
 
 {files}
 
-The spell-checker dictionaries (Turkish, Russian, and Spanish next to its word list) are expanded:
-every stem with each of its affix rules. Russian keeps inflected forms up to 8 letters and
-headwords up to 10, which keeps its file a size the game reads quickly. Japanese uses the readings
-of the okuri-nasi entries (entries with an inflected ending are skipped), leaving out a reading
-when every kanji spelling of it is a name: listed in skkdic-extra's dictionaries of surnames,
-given names, places, stations and companies (`SKK-JISYO.jinmei`, `.geo`, `.station`,
-`.propernoun`, `.fullname`) or annotated as a name.
+The spell-checker dictionaries (Turkish, Russian, Italian, and Spanish next to its word list) are
+expanded: every stem with each of its affix rules. Russian keeps inflected forms up to 8 letters
+and headwords up to 10, which keeps its file a size the game reads quickly. Japanese uses the
+readings of the okuri-nasi entries (entries with an inflected ending are skipped), leaving out a
+reading when every kanji spelling of it is a name: listed in skkdic-extra's dictionaries of
+surnames, given names, places, stations and companies (`SKK-JISYO.jinmei`, `.geo`, `.station`,
+`.propernoun`, `.fullname`) or annotated as a name. It adds the dictionary forms of mecab-ipadic's
+verbs and adjectives (たべる, あたらしい) by their readings in hiragana. Words of two kana come
+only from mecab-ipadic's common nouns (名詞 一般) spelled with one kanji or in kana, and from those
+verbs and adjectives: of all pairs of kana most would otherwise be some rare reading.
 
 ## Rules
 
-- Proper nouns and abbreviations go: entries with a capital letter (German: entries that another
-  list knows as a name and that take no noun ending), entries in capitals, entries with dots.
+- Proper nouns and abbreviations go: entries with a capital letter, entries in capitals, entries
+  with dots. German writes every noun with a capital: there an entry goes as a name only when the
+  English, Dutch or Italian list knows it only as a name (no list has it in lower case) and German
+  lists it neither in lower case, nor with a plural or case ending (Rabe, Raben), nor at the end
+  of two or more compounds (Stadtmitte, Bildmitte).
+- Offensive words go: every entry of the maintained list and of our own list, but for the
+  everyday words our list keeps.
+- Strings that are no words go: without a vowel (DVD, PDF, BLDG; Y counts as a vowel outside
+  Turkish), and Roman numerals (CLII, XIV) other than a few real words (MIX; French DIX).
 - Words are upper-cased by the language's rules (Turkish i to İ and ı to I, German ß to SS) and
   folded as the boards spell them: Spanish keeps Ñ and drops other accents, French and Italian drop
   accents and cedillas and write Œ as OE, Russian writes Ё as Е.
@@ -172,8 +190,12 @@ def Build(languages, out):
             PackageVersion(source.package)
             CheckLicence(source)
     foreignNames = ForeignProperNouns() if "de" in languages else frozenset()
+    with NaughtyWords() as naughty:
+        refused = {language: naughty.Words(language) | ReadOwnList(language)
+                   for language in languages}
+        version = naughty.version
     for language in languages:
-        words = BuildWords(language, foreignNames)
+        words = BuildWords(language, foreignNames, refused[language])
         if not words:
             raise SourceError(f"{language}: no words left from its sources")
         text = DictionaryJson(words)
@@ -182,7 +204,7 @@ def Build(languages, out):
             raise SourceError(f"{language}: {size} bytes is over the {MAX_BYTES} byte limit")
         WriteAtomically(os.path.join(out, language + ".json"), text)
         print(f"{language}: {len(words)} words, {size / (1024 * 1024):.1f} MB")
-    WriteAtomically(os.path.join(out, "SOURCES.md"), SourcesMarkdown(out))
+    WriteAtomically(os.path.join(out, "SOURCES.md"), SourcesMarkdown(out, version))
 
 
 def ParseLanguages(text):

@@ -4,11 +4,12 @@ import json
 import os
 import tempfile
 
-from build_wordlists import DictionaryJson, WriteAtomically
+from build_wordlists import DEFAULT_OUT, DictionaryJson, WriteAtomically
+from filters import NotAWord, ReadNaughtyWords, ReadOwnList
 from folding import BoardSpelling
 from hunspell import ExpandDictionary, SourceError
-from names import CommonWords
-from sources import SkkNames, SkkReadings
+from names import CommonWords, ForeignNames
+from sources import JapaneseEntries, MecabWords, SkkNames, SkkReadings
 
 # (language, source word, board spelling or None when a board cannot hold it)
 FOLDING_CASES = [
@@ -66,7 +67,83 @@ NAME_CASES = [
      {"Berlin", "Bach", "April", "Leben", "Flecken"},
      ["Haus", "Hauses", "Bach", "Baches", "April", "Aprils", "Leben", "Lebens", "leben", "Fleck",
       "Flecken"]),
+    # Nouns that are names elsewhere: listed with a noun ending (Raben), ending compounds (Mitte).
+    # A name's people (Berliner) and another name made of it (Gabriele) make no noun of it.
+    ("de",
+     ["Rabe", "Raben", "Mitte", "Stadt", "Stadtmitte", "Bild", "Bildmitte", "Berlin", "Berliner",
+      "Gabriel", "Gabriele", "Afrika", "Südafrika", "Nordafrika", "Süd", "Nord"],
+     {"Rabe", "Raben", "Mitte", "Berlin", "Gabriel", "Gabriele", "Afrika"},
+     ["Rabe", "Raben", "Mitte", "Stadt", "Stadtmitte", "Bild", "Bildmitte", "Berliner",
+      "Südafrika", "Nordafrika", "Süd", "Nord"]),
 ]
+
+# (lists of entries, the names they make together)
+FOREIGN_NAME_CASES = [
+    ([["Internet", "Otto", "cat"], ["internet", "Otto"], ["internet", "otto"]], {"Otto"}),
+    ([["Boston"], ["boston"]], {"Boston"}),
+]
+
+# (language, board word, True when it is no word: no vowel or a Roman numeral)
+NOT_A_WORD_CASES = [
+    ("en", "DVD", True), ("en", "MPH", True), ("en", "BLDG", True), ("en", "CLII", True),
+    ("en", "XIV", True), ("en", "MIX", False), ("en", "MYTH", False), ("en", "SKY", False),
+    ("en", "CIVIL", False), ("fr", "DIX", False), ("es", "DIX", True), ("nl", "PDF", True),
+    ("de", "LKW", True), ("de", "MÜLL", False), ("tr", "KRAL", False), ("tr", "TRT", True),
+    ("ru", "МЛН", True), ("ru", "КОТ", False), ("ru", "ХХХ", True), ("ja", "ん", False),
+]
+
+NAUGHTY_EN = '["Bad Word", "jerk", "naïve", "Dolt"]'
+NAUGHTY_JA = '["バカ", "ばか者", "あほ"]'
+OWN_EN = "# reviewed\nFRAK*\nGIT  # also a program\n+DOLT  # kept\n"
+
+# A morphological dictionary in its CSV form: surface, ids, cost, part of speech (4 fields),
+# conjugation type and form, base form, reading, pronunciation.
+MECAB_VERBS = """食べる,1,1,1,動詞,自立,*,*,一段,基本形,食べる,タベル,タベル
+食べ,1,1,1,動詞,自立,*,*,一段,連用形,食べる,タベ,タベ
+見る,1,1,1,動詞,自立,*,*,一段,基本形,見る,ミル,ミル
+られる,1,1,1,動詞,接尾,*,*,一段,基本形,られる,ラレル,ラレル
+"""
+MECAB_ADJECTIVES = "新しい,1,1,1,形容詞,自立,*,*,形容詞・イ段,基本形,新しい,アタラシイ,アタラシイ\n"
+MECAB_NOUNS = """水,1,1,1,名詞,一般,*,*,*,*,水,ミズ,ミズ
+部屋,1,1,1,名詞,一般,*,*,*,*,部屋,ヘヤ,ヘヤ
+へや,1,1,1,名詞,一般,*,*,*,*,へや,ヘヤ,ヘヤ
+四肢,1,1,1,名詞,一般,*,*,*,*,四肢,シシ,シシ
+ペン,1,1,1,名詞,一般,*,*,*,*,ペン,ペン,ペン
+東京,1,1,1,名詞,固有名詞,地域,一般,*,*,東京,トウキョウ,トーキョー
+"""
+# SKK readings before the rule: two-kana readings that are no plain common noun go.
+SKK_BEFORE = ["さくら", "しし", "みず", "ゆせ"]
+JAPANESE_AFTER = ["さくら", "あたらしい", "たべる", "みる", "へや", "ぺん", "みず"]
+
+# Words a player swipes that each shipped dictionary accepts (nouns, verbs and adjectives in the
+# forms a board shows), and strings it refuses (abbreviations, numerals, offensive words, random
+# letters).
+EVERYDAY = {
+    "tr": (["KEDİ", "KÖPEKLER", "ELMA", "GİTMEK", "GELDİ", "OKUYORUM", "GÜZEL", "BÜYÜK", "ÇİÇEK",
+            "MİSKET", "AHUDUDU"],
+           ["PİÇ", "AMCIK", "TRT", "ÇÖŞZ", "KRLM"]),
+    "en": (["CAT", "HOUSES", "APPLE", "RUN", "RUNNING", "WROTE", "HAPPY", "BIGGER", "SKY", "MYTH",
+            "MIX"],
+           ["MPH", "BLDG", "CLII", "XIV", "DEPT", "FUCK", "QZX", "ABCDE"]),
+    "de": (["HAUS", "KATZE", "MITTE", "RABEN", "INTERNET", "LAUFEN", "GING", "SCHÖN", "GRÖSSER",
+            "BÄUME", "STRASSE"],
+           ["BERLIN", "HAMBURG", "LKW", "USW", "ARSCH", "QXZ"]),
+    "es": (["CASA", "PERRO", "COMER", "COMIMOS", "BONITO", "GRANDES", "NIÑO", "CANCION",
+            "ARBOLES"],
+           ["ETC", "PUTA", "MIERDA", "XIV", "QXZ", "JHS"]),
+    "fr": (["MAISON", "CHAT", "MANGER", "MANGEONS", "BEAU", "BELLES", "DIX", "COEUR", "ELEVE"],
+           ["PST", "QQN", "MERDE", "XIV", "QXZ"]),
+    "it": (["CASA", "GATTO", "GIRAFFE", "MELONI", "ZEBRE", "POLPI", "MANGIARE", "MANGIO", "BELLO",
+            "BELLE", "CITTA", "PESCE", "REGINA"],
+           ["CAZZO", "XIV", "QXZ", "BBB"]),
+    "ja": (["ねこ", "いぬ", "たべる", "のむ", "よむ", "あたらしい", "みる", "さくら", "みず", "へや"],
+           ["おまんこ", "くそ", "ゆせ", "むひ", "ぐぶ", "ぬぬぬ"]),
+    "nl": (["HUIS", "KAT", "LOPEN", "LIEP", "MOOI", "GROTER", "BOMEN", "FIETS", "SAFFIER",
+            "PERENBOOM", "LEEFNET", "NICHT"],
+           ["DVD", "PDF", "BTW", "WWW", "QXZ"]),
+    "ru": (["КОТ", "СОБАКА", "ДОМ", "ЧИТАТЬ", "ЧИТАЮ", "КРАСИВЫЙ", "БОЛЬШАЯ", "ЕЛКА"],
+           ["МЛН", "КПД", "СУКА", "БЛЯДЬ", "ЪЪЪ"]),
+}
 
 CYRILLIC_AFF = """SET UTF-8
 SFX A Y 2
@@ -183,13 +260,81 @@ def CheckOutput(checks, folder):
     checks.Equal("only the output file", [n for n in os.listdir(folder) if n.startswith(".")], [])
 
 
+def CheckForeignNames(checks):
+    for lists, expected in FOREIGN_NAME_CASES:
+        checks.Equal(f"foreign names {lists}", ForeignNames(lists), expected)
+
+
+def CheckNotAWord(checks):
+    for language, word, expected in NOT_A_WORD_CASES:
+        checks.Equal(f"no word {language} {word}", NotAWord(language, word), expected)
+
+
+def CheckRefused(checks, folder):
+    WriteFile(folder, "en.json", NAUGHTY_EN)
+    WriteFile(folder, "ja.json", NAUGHTY_JA)
+    naughty = ReadNaughtyWords(folder, "en")
+    checks.Equal("offensive list spelled as boards", naughty.words, {"JERK", "DOLT"})
+    checks.Equal("offensive katakana read as hiragana", ReadNaughtyWords(folder, "ja").words,
+                 {"ばか", "あほ"})
+    WriteFile(folder, "en.txt", OWN_EN)
+    refused = naughty | ReadOwnList("en", folder)
+    for word, expected in [("JERK", True), ("GIT", True), ("FRAK", True), ("FRAKKING", True),
+                           ("GITS", False), ("JERKY", False), ("AFRAK", False), ("DOLT", False)]:
+        checks.Equal(f"refused {word}", word in refused, expected)
+    WriteFile(folder, "de.txt", "ARSCH\nschlecht\n")
+    try:
+        ReadOwnList("de", folder)
+        checks.Equal("own list in lower case is refused", "accepted", "an error")
+    except SourceError as error:
+        checks.Equal("own list names file and line", "de.txt:2" in str(error), True)
+    WriteFile(folder, "fr.json", "{}")
+    try:
+        ReadNaughtyWords(folder, "fr")
+        checks.Equal("offensive list of another form is refused", "accepted", "an error")
+    except SourceError as error:
+        checks.Equal("offensive list names the file", "fr.json" in str(error), True)
+
+
+def CheckMecab(checks, folder):
+    mecab = MecabWords([WriteFile(folder, "Verb.csv", MECAB_VERBS, "euc_jp"),
+                        WriteFile(folder, "Adj.csv", MECAB_ADJECTIVES, "euc_jp"),
+                        WriteFile(folder, "Noun.csv", MECAB_NOUNS, "euc_jp")])
+    checks.Equal("mecab verbs and adjectives", mecab.inflecting, {"たべる", "みる", "あたらしい"})
+    checks.Equal("mecab short common nouns", mecab.shortNouns, {"みず", "へや", "ぺん"})
+    checks.Equal("japanese entries", JapaneseEntries(SKK_BEFORE, mecab), JAPANESE_AFTER)
+    bad = WriteFile(folder, "Bad.csv", "水,1,1\n", "euc_jp")
+    try:
+        MecabWords([bad])
+        checks.Equal("short mecab line is refused", "accepted", "an error")
+    except SourceError as error:
+        checks.Equal("short mecab line names file and line", "Bad.csv:1" in str(error), True)
+
+
+def CheckShippedDictionaries(checks, folder=DEFAULT_OUT):
+    for language, (accepted, refused) in EVERYDAY.items():
+        path = os.path.join(folder, language + ".json")
+        with open(path, encoding="utf-8") as f:
+            words = set(json.load(f)["wordsarray"])
+        checks.Equal(f"{language} accepts everyday words",
+                     [w for w in accepted if w not in words], [])
+        checks.Equal(f"{language} refuses non-words", [w for w in refused if w in words], [])
+
+
 def RunSelfTest():
     checks = Checks()
     CheckFolding(checks)
     CheckNames(checks)
+    CheckForeignNames(checks)
+    CheckNotAWord(checks)
     with tempfile.TemporaryDirectory() as folder:
         CheckAffixes(checks, folder)
         CheckReadings(checks, folder)
+    with tempfile.TemporaryDirectory() as folder:
+        CheckRefused(checks, folder)
+    with tempfile.TemporaryDirectory() as folder:
+        CheckMecab(checks, folder)
+    CheckShippedDictionaries(checks)
     with tempfile.TemporaryDirectory() as folder:
         CheckOutput(checks, folder)
     print(f"self-test: {checks.passed} passed, {checks.failed} failed")

@@ -8,6 +8,7 @@ from hunspell import Decode, ExpandDictionary, ReadText, SourceError
 DICT = "/usr/share/dict/"
 HUNSPELL = "/usr/share/hunspell/"
 SKK = "/usr/share/skk/"
+MECAB = "/usr/share/mecab/dic/ipadic/"
 # Dictionaries of surnames, given names, places, stations and company names.
 SKK_NAME_DICTIONARIES = ("jinmei", "geo", "station", "propernoun", "fullname")
 
@@ -32,6 +33,12 @@ def Plain(package, name, licence, licenceMark):
     return Source(package, "plain", [DICT + name], licence, licenceMark)
 
 
+# The morphological dictionary's verbs, adjectives and common nouns.
+MECAB_FILES = ("Verb.csv", "Adj.csv", "Noun.csv")
+# Two kana make so many readings that a quarter of all pairs would pass: words this short come
+# only from common nouns and from verbs and adjectives in their dictionary form.
+SHORT_READING = 2
+
 # The word list of Spanish lacks plurals, verb forms and many everyday words; the spell-checker
 # dictionary fills them in.
 SOURCES = {
@@ -47,12 +54,18 @@ SOURCES = {
                     "Copyright: Santiago Bosio <santiago.bosio@gmail.com>\n"
                     "License: GPL-3+ or LGPL-3+ or MPL-1.1+")],
     "fr": [Plain("wfrench", "french", "GPL-2+", "License: GPL-2+")],
-    "it": [Plain("witalian", "italian", "GPL-3+", "License: GPL-3+")],
+    "it": [Plain("witalian", "italian", "GPL-3+", "License: GPL-3+"),
+           Hunspell("hunspell-it", "it_IT", "GPL-3",
+                    "Files: dictionaries/it_IT/*\n"
+                    "Copyright: Copyright (C) 2020-2022, LibreItalia - Marina Latini")],
     "ja": [Source("skkdic", "skk", [SKK + "SKK-JISYO.L"], "GPL-2+",
                   "License: GPL-2+\n This dictionary is free software"),
            Source("skkdic-extra", "skk-names",
                   [SKK + "SKK-JISYO." + name for name in SKK_NAME_DICTIONARIES], "GPL-2+",
-                  "Files: *\nCopyright: 1988-2015, Masahiko Sato")],
+                  "Files: *\nCopyright: 1988-2015, Masahiko Sato"),
+           Source("mecab-ipadic", "mecab", [MECAB + name for name in MECAB_FILES],
+                  "BSD-3-Clause with the ICOT term",
+                  "Files: *\nCopyright: 2000, 2001, 2002, 2003 Nara Institute of Science")],
     "nl": [Plain("wdutch", "dutch", "BSD or CC BY 3.0 (OpenTaal, user's choice)",
                  "- BSD, <http://www.opensource.org/licenses/bsd-license.php>")],
     "ru": [Hunspell("hunspell-ru", "ru_RU", "BSD-style (Alexander I. Lebedev)",
@@ -135,6 +148,52 @@ def SkkReadings(path, names):
     return readings
 
 
+def KatakanaToHiragana(text):
+    return "".join(chr(ord(c) - 0x60) if "ァ" <= c <= "ヶ" else c for c in text)
+
+
+def IsPlainNounSpelling(surface):
+    """One kanji (水, 靴) or kana only (へや, ペン): the everyday spellings of a short noun; the
+    two-kanji words that read as two kana (四肢, 彼我) are learned ones."""
+    if len(surface) == 1 and "\u4e00" <= surface <= "\u9fff":
+        return True
+    return all("\u3041" <= c <= "\u30ff" for c in surface)
+
+
+class MecabWords:
+    """Readings in hiragana from the morphological dictionary: the dictionary forms of verbs
+    and adjectives (たべる, あたらしい), and the short common nouns (名詞 一般) of two kana or
+    fewer in a plain spelling."""
+
+    def __init__(self, paths):
+        self.inflecting = set()
+        self.shortNouns = set()
+        for path in paths:
+            text = Decode(ReadText(path), "euc_jp", path)
+            for number, line in enumerate(text.splitlines(), 1):
+                fields = line.split(",")
+                if len(fields) < 12:
+                    raise SourceError(f"{path}:{number}: expected at least 12 fields")
+                kind, sub, form, reading = fields[4], fields[5], fields[9], fields[11]
+                if reading == "*":
+                    continue
+                reading = KatakanaToHiragana(reading)
+                if kind in ("動詞", "形容詞") and sub == "自立" and form == "基本形":
+                    self.inflecting.add(reading)
+                elif (kind == "名詞" and sub == "一般" and len(reading) <= SHORT_READING and
+                      IsPlainNounSpelling(fields[0])):
+                    self.shortNouns.add(reading)
+
+
+def JapaneseEntries(skkReadings, mecab):
+    """The readings of the main dictionary longer than two kana, the verbs and adjectives, and
+    the short common nouns."""
+    words = [r for r in skkReadings if len(r) > SHORT_READING]
+    words.extend(sorted(mecab.inflecting))
+    words.extend(sorted(mecab.shortNouns))
+    return words
+
+
 def ReadSource(language):
     """The entries of a language's sources, and their headwords (every entry of a word list, the
     stems of a spell-checker dictionary)."""
@@ -145,13 +204,19 @@ def ReadSource(language):
     for source in sources:
         if source.kind == "skk-names":
             names = SkkNames(source.files)
+    mecab = None
     for source in sources:
-        if source.kind == "skk-names":
+        if source.kind == "mecab":
+            mecab = MecabWords(source.files)
+    for source in sources:
+        if source.kind in ("skk-names", "mecab"):
             continue
         if source.kind == "hunspell":
             forms, stems = ExpandDictionary(source.files[0], source.files[1])
         elif source.kind == "skk":
             forms = SkkReadings(source.files[0], names)
+            if mecab is not None:
+                forms = JapaneseEntries(forms, mecab)
             stems = forms
         else:
             forms = PlainWordList(source.files[0])

@@ -5,6 +5,7 @@
 #include "Progress.h"
 #include "ToolOptions.h"
 #include "ToolReport.h"
+#include "TutorialWord.h"
 #include "content/LevelChoice.h"
 #include "content/ResourcePaths.h"
 #include "engine/DebugLog.h"
@@ -138,9 +139,16 @@ int RunBuild(int argc, char** argv) {
             const SourceLevel& level = list.levels[i];
             int number = level.date ? DateKey(*level.date) : level.number;
             int curveLevel = level.date ? DAILY_CURVE_LEVEL : level.number;
+            // The tutorial asks a new player to swipe this word of level 1 as it reads.
+            std::optional<std::string> forward;
+            if (!list.daily && level.number == 1)
+                if (auto word = TutorialWord(list.language);
+                    word &&
+                    std::find(level.words.begin(), level.words.end(), *word) != level.words.end())
+                    forward = word;
             try {
                 list.laid[i] = LayLevel(level, list.language, list.daily ? "daily" : "levels",
-                                        number, curveLevel);
+                                        number, curveLevel, forward);
             } catch (const std::exception& error) {
                 list.laid[i].problems = {std::string("laying failed: ") + error.what()};
             }

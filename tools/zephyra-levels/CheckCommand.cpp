@@ -1,7 +1,9 @@
 #include "DictionaryCheck.h"
+#include "DifficultyCurve.h"
 #include "LevelCommands.h"
 #include "LevelRules.h"
 #include "LevelSource.h"
+#include "ListRules.h"
 #include "Progress.h"
 #include "ToolOptions.h"
 #include "ToolReport.h"
@@ -78,6 +80,19 @@ std::string Joined(const std::vector<std::string>& words) {
     for (const std::string& word : words)
         text += (text.empty() ? "" : ", ") + word;
     return text;
+}
+
+// Where a list rule was broken: the level (with its day in a daily list) or the run of levels,
+// and the language.
+std::string ListWhere(const FileCheck& check, const ListFinding& finding) {
+    std::string where = check.file + ": ";
+    if (!finding.record)
+        return where + finding.levels + " (" + check.language + ")";
+    where += "level " + std::to_string(*finding.record + 1) + " (" + check.language;
+    if (check.kind == Kind::Daily)
+        if (auto date = DateOfKey(check.logos[*finding.record].level))
+            where += ", " + FormatIsoDate(*date);
+    return where + ")";
 }
 
 int Ordinal(const LocalDate& date) {
@@ -239,6 +254,7 @@ int RunCheck(int argc, char** argv) {
             continue;
         }
         std::string detail;
+        std::string figures;
         if (check.kind == Kind::Dictionary) {
             if (check.dictionary) {
                 check.failures.insert(check.failures.end(), check.dictionary->failures.begin(),
@@ -248,6 +264,22 @@ int RunCheck(int argc, char** argv) {
         } else {
             if (check.kind == Kind::Daily)
                 CheckDays(check);
+            bool daily = check.kind == Kind::Daily;
+            auto findings =
+                daily ? CheckDailyList(check.logos) : CheckLevelList(check.logos, check.language);
+            for (const ListFinding& finding : findings)
+                check.failures.push_back({ListWhere(check, finding), finding.problem});
+            if (!check.logos.empty())
+                figures = FiguresText(FiguresOf(check.logos, findings), daily);
+            // Writers fill the map city by city; the count tells them how far they are.
+            const std::size_t mapLevels = MAP_LEVELS;
+            std::size_t count = check.logos.size();
+            if (!daily && count > 0 && count < mapLevels)
+                figures += "; the map needs " + std::to_string(mapLevels - count) +
+                           " more of its " + std::to_string(mapLevels) + " levels";
+            else if (!daily && count > mapLevels)
+                figures += "; " + std::to_string(count - mapLevels) +
+                           " levels lie past the map's last city";
             ListTally tally;
             std::size_t outsideDictionary = 0;
             std::vector<std::string> examples;
@@ -277,6 +309,8 @@ int RunCheck(int argc, char** argv) {
                                         (check.failures.size() == 1 ? " failure" : " failures");
         std::printf("%-14s %s%s%s\n", name.c_str(), detail.c_str(), detail.empty() ? "" : ": ",
                     verdict.c_str());
+        if (!figures.empty())
+            std::printf("%-14s %s\n", "", figures.c_str());
         failures.insert(failures.end(), check.failures.begin(), check.failures.end());
     }
     std::fflush(stdout);

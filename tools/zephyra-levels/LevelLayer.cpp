@@ -1,6 +1,8 @@
 #include "LevelLayer.h"
 
+#include "DifficultyCurve.h"
 #include "LevelRules.h"
+#include "TutorialWord.h"
 #include "content/GenerateLetterMatrix.h"
 #include "content/RandomBytes.h"
 #include "content/Utf8.h"
@@ -12,8 +14,6 @@
 
 namespace {
 
-// The curve reaches the largest board at this level.
-constexpr int CURVE_LEVELS = 300;
 // At most this share of the cells is filled before a board is tried.
 constexpr double START_FILL = 0.7;
 // Attempts with different seeds on one board size before a larger board is tried.
@@ -51,7 +51,7 @@ std::string SizeText(int rows, int columns) {
 } // namespace
 
 std::pair<int, int> CurveSize(int curveLevel) {
-    double progress = std::clamp((curveLevel - 1) / double(CURVE_LEVELS - 1), 0.0, 1.0);
+    double progress = BoardProgress(curveLevel);
     int rows = 4 + static_cast<int>(std::lround(4 * progress));
     int columns = 5 + static_cast<int>(std::lround(5 * progress));
     return {std::min(rows, MAX_ROWS), std::min(columns, MAX_COLUMNS)};
@@ -94,7 +94,7 @@ std::uint64_t LevelSeed(std::string_view language, std::string_view list, int nu
 }
 
 LaidLevel LayLevel(const SourceLevel& source, std::string_view language, std::string_view list,
-                   int number, int curveLevel) {
+                   int number, int curveLevel, const std::optional<std::string>& forwardWord) {
     LaidLevel laid;
     laid.logo.words = source.words;
     laid.logo.subject = source.subject;
@@ -139,6 +139,11 @@ LaidLevel LayLevel(const SourceLevel& source, std::string_view language, std::st
                 laid.logo.row = rows;
                 laid.logo.column = columns;
                 auto boardProblems = BoardProblems(laid.logo, language);
+                if (boardProblems.empty() && forwardWord &&
+                    !ReadsForwards(GridOf(laid.logo), *forwardWord))
+                    boardProblems.push_back("\"" + *forwardWord +
+                                            "\" does not read forwards (left to right or top "
+                                            "down)");
                 if (boardProblems.empty())
                     return laid;
                 lastProblem = boardProblems.front();

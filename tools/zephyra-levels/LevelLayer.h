@@ -4,6 +4,7 @@
 #include "content/Logo.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,7 +16,7 @@
 inline constexpr int DAILY_CURVE_LEVEL = 120;
 
 // The board the difficulty curve gives level `curveLevel`: from 4x5 at level 1 up to 8x10 at
-// level 300 and beyond.
+// level 300, then within each later city from 6x8 at its start to 8x10 at its end.
 std::pair<int, int> CurveSize(int curveLevel);
 
 // The next larger board when a level does not fit or cannot be laid: columns and rows grow in
@@ -39,6 +40,8 @@ struct LaidLevel {
 
 // Lays a source level: the designer's size or the curve's, trying seed variants and then larger
 // boards until the generator places every word and the board can be cleared.
-// `number` is the level number, or the date key of a daily puzzle.
+// `number` is the level number, or the date key of a daily puzzle. With `forwardWord` a board
+// is kept only when that word reads forwards on it (the tutorial word of level 1).
 LaidLevel LayLevel(const SourceLevel& source, std::string_view language, std::string_view list,
-                   int number, int curveLevel);
+                   int number, int curveLevel,
+                   const std::optional<std::string>& forwardWord = std::nullopt);
