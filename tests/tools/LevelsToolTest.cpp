@@ -415,3 +415,38 @@ TEST(LevelsCheck, NamesLanguageLevelAndWordsOfEveryListRule) {
                 << result.output;
     }
 }
+
+// A list written before the list rules is reported with its figures, not failed, while its
+// language is named in content/levels-awaiting-rewrite.txt; the tutorial rule still holds.
+TEST(LevelsCheck, ListsAwaitingRewriteAreCountedNotFailed) {
+    const std::string ocean = Record("OCEAN", "\"OCEAN\"", 1, 5);
+    const std::string repeated = List({ocean, Record("CATDOG", "\"CAT\", \"DOG\"", 1, 6, 2),
+                                       Record("CATDOG", "\"CAT\", \"DOG\"", 1, 6, 3)});
+    struct Case {
+        const char* name;
+        std::string levels;
+        const char* awaiting;
+        int exitCode;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"enforced", repeated, "", 1, "level 3 (en): \"CAT\" and \"DOG\""},
+        {"awaiting rewrite", repeated, "# before the rules\nen\n", 0,
+         "awaiting rewrite (content/levels-awaiting-rewrite.txt): 3 list-rule findings not "
+         "enforced"},
+        {"another language awaiting", repeated, "de\n", 1, "level 3 (en): \"CAT\""},
+        {"tutorial rule still holds", List({Record("NAECO", "\"OCEAN\"", 1, 5)}), "en\n", 1,
+         "the tutorial word \"OCEAN\" does not read forwards"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.Write("resources/database/LogoListEN.json", c.levels);
+        if (*c.awaiting)
+            dir.Write("content/levels-awaiting-rewrite.txt", c.awaiting);
+        CommandResult result = Levels(dir, "check en");
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.name << "\n" << result.output;
+        EXPECT_NE(result.output.find(c.expected), std::string::npos)
+            << c.name << ": no \"" << c.expected << "\" in\n"
+            << result.output;
+    }
+}

@@ -12,11 +12,14 @@
 #include "engine/LocalDate.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -93,6 +96,24 @@ std::string ListWhere(const FileCheck& check, const ListFinding& finding) {
         if (auto date = DateOfKey(check.logos[*finding.record].level))
             where += ", " + FormatIsoDate(*date);
     return where + ")";
+}
+
+// Languages whose main level list predates the list rules, one code a line in
+// content/levels-awaiting-rewrite.txt: their list-rule findings are counted and shown, not failed,
+// until the rewritten list lands and its line is deleted. The tutorial rule holds for every list.
+constexpr const char* AWAITING_REWRITE = "content/levels-awaiting-rewrite.txt";
+
+std::set<std::string> LanguagesAwaitingRewrite(const fs::path& root) {
+    std::set<std::string> codes;
+    std::ifstream in(root / AWAITING_REWRITE);
+    std::string line;
+    while (std::getline(in, line)) {
+        line = line.substr(0, line.find('#'));
+        std::erase_if(line, [](unsigned char c) { return std::isspace(c); });
+        if (!line.empty())
+            codes.insert(line);
+    }
+    return codes;
 }
 
 int Ordinal(const LocalDate& date) {
@@ -245,6 +266,7 @@ int RunCheck(int argc, char** argv) {
         if (check.dictionary)
             dictionaries[check.language] = &check.dictionary->words;
 
+    const std::set<std::string> awaitingRewrite = LanguagesAwaitingRewrite(options->root);
     std::vector<Failure> failures;
     std::size_t totalLevels = 0;
     for (FileCheck& check : checks) {
@@ -267,10 +289,19 @@ int RunCheck(int argc, char** argv) {
             bool daily = check.kind == Kind::Daily;
             auto findings =
                 daily ? CheckDailyList(check.logos) : CheckLevelList(check.logos, check.language);
-            for (const ListFinding& finding : findings)
-                check.failures.push_back({ListWhere(check, finding), finding.problem});
+            bool awaiting = !daily && awaitingRewrite.contains(check.language);
+            std::size_t notEnforced = 0;
+            for (const ListFinding& finding : findings) {
+                if (awaiting && finding.rule != ListRule::Tutorial)
+                    ++notEnforced;
+                else
+                    check.failures.push_back({ListWhere(check, finding), finding.problem});
+            }
             if (!check.logos.empty())
                 figures = FiguresText(FiguresOf(check.logos, findings), daily);
+            if (notEnforced > 0)
+                figures += "; awaiting rewrite (" + std::string(AWAITING_REWRITE) +
+                           "): " + std::to_string(notEnforced) + " list-rule findings not enforced";
             // Writers fill the map city by city; the count tells them how far they are.
             const std::size_t mapLevels = MAP_LEVELS;
             std::size_t count = check.logos.size();
