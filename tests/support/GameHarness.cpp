@@ -64,6 +64,19 @@ GameHarness::GameHarness(const std::vector<FixtureLevel>& levels,
     Build();
 }
 
+GameHarness::GameHarness(ShippedLevels, std::string deviceLanguage) {
+    std::filesystem::path real = std::filesystem::path(ZEPHYRA_SOURCE_DIR) / "resources";
+    for (const char* folder : {"scenes", "images", "sounds", "settings", "database", "wordlists",
+                               "dailyPuzzleDatabase", "city", "months", "icons"})
+        std::filesystem::create_directory_symlink(real / folder, dir.path / folder);
+    device.language = std::move(deviceLanguage);
+    device.folder = data.path;
+    device.now.tm_year = 2026 - 1900;
+    device.now.tm_mon = 2;
+    device.now.tm_mday = 14;
+    Build();
+}
+
 GameHarness::~GameHarness() {
     host.reset();
     engine.reset();
@@ -148,6 +161,16 @@ void GameHarness::Swipe(int fromCell, int toCell, int steps, double settleSecond
         Queue(PlatformEvent::Kind::PointerMove, Lerp(from, to, float(i) / float(steps)));
     Queue(PlatformEvent::Kind::PointerUp, to);
     RunSeconds(settleSeconds);
+}
+
+void GameHarness::Gesture(const std::vector<TimedPointer>& events) {
+    constexpr double FRAME = 1.0 / 60;
+    std::size_t next = 0;
+    for (int frame = 1; next < events.size(); ++frame) {
+        for (; next < events.size() && events[next].at < frame * FRAME; ++next)
+            backend.Queue({events[next].kind, events[next].screen});
+        RunFrames(1);
+    }
 }
 
 void GameHarness::Tap(const View& view) {

@@ -81,6 +81,12 @@ public:
     std::string BoardText() const { return board.BoardText(); }
     // Swipe (SwipeInput.cpp)
     void ControlTouchInput();
+    // One pointer event of the frame at its own world position.
+    void PressAt(Vec2 world);
+    void DragTo(Vec2 world);
+    void ReleaseSwipe();
+    // The board cell whose square holds the world point, tile or not; -1 off the board.
+    int CellAt(Vec2 world) const;
     void SelectLetters(int artismiktari, int selectedbuttoncount, std::array<int, 2> sinirlar);
     void PlayNoteSound(int checbuttonidcount);
     // Word check (WordCheck.cpp)
