@@ -41,6 +41,9 @@ public:
     GameHarness(ShippedLevels, std::string deviceLanguage = "en");
     ~GameHarness();
 
+    // Makes `level` today's daily puzzle of `language`; before OpenGame.
+    void SetTodaysPuzzle(const std::string& language, const FixtureLevel& level);
+
     // Closes the game and opens it again on the same data folder, as a restart of the program.
     void Restart();
 
