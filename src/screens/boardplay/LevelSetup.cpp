@@ -320,6 +320,8 @@ Routine BoardPlay::AddWordFoundWordPanel(std::string word) {
     View* row = foundpanelwordcount <= 4   ? foundWordRow1Panel
                 : foundpanelwordcount <= 9 ? foundWordRow2Panel
                                            : foundWordRow3Panel;
+    // Counted at once: panels started back to back, as a restore does, each take the next place.
+    foundpanelwordcount += 1;
     View* panel = context.scene.Instantiate("foundWordPanel", *row);
     panel->scale = {0, 0};
     WordPanel.push_back(panel);
@@ -330,7 +332,6 @@ Routine BoardPlay::AddWordFoundWordPanel(std::string word) {
         text->text->text = word;
     panel->scale = {1, 1};
     RebuildLayout(*row);
-    foundpanelwordcount += 1;
 }
 
 void BoardPlay::DestroyTiles() {
