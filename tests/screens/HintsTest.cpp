@@ -146,3 +146,22 @@ TEST(WordBucket, TheBucketOpensFromLevelFour) {
     game->Tap(*page.HintButtons().hintBucketButton);
     EXPECT_FALSE(page.HintButtons().kovaPanel->ActiveSelf());
 }
+
+TEST(WordBucket, LeavingDuringTheShakePaysAtOnceAndTheNextVisitCountsAfresh) {
+    auto game = Game(4, [](GamePage& page) { page.Context().db->updateUserBucket("en", 19); });
+    GamePage& page = game->Page();
+    SwipeRun(*game, 0, 0, 2, 0.5);
+    EXPECT_EQ(page.HintButtons().hintBucketText->text->text, "20");
+    game->Back();
+    ASSERT_EQ(page.PageState(), 0) << "the back key leaves the level";
+    EXPECT_EQ(page.Context().db->getUserCoin("en"), 120) << "the full bucket is paid on leaving";
+    EXPECT_EQ(page.Context().db->getUserBucket("en"), 0);
+    EXPECT_EQ(page.Header().coinText->text->text, "120");
+
+    game->StartLevel(); // back in the level before the shake would have ended
+    EXPECT_EQ(page.HintButtons().hintBucketText->text->text, "0");
+    SwipeRun(*game, 0, 0, 2);
+    EXPECT_EQ(page.HintButtons().hintBucketText->text->text, "1");
+    game->RunSeconds(3);
+    EXPECT_EQ(page.Context().db->getUserCoin("en"), 120) << "paid once";
+}

@@ -51,8 +51,13 @@ void Hints::RestartIdle() {
 }
 
 void Hints::OnLevelOpening() {
+    SettleBucketPayout();
     RestartIdle();
     Show(hintPanel, true);
+}
+
+void Hints::OnHomePage() {
+    SettleBucketPayout();
 }
 
 void Hints::ResetForLevel() {
