@@ -65,7 +65,7 @@ public:
     bool BlockedByPanel() const override;
     void AddBoardBlocker(std::function<bool()> blocker) override;
     void MarkTile(int tile, const std::string& sprite) override;
-    void ReshuffleBoard() override;
+    bool ReshuffleBoard() override;
     void EndLevel() override { ilksefer = 0; }
     void FadeOutBoard() override;
 
@@ -99,7 +99,10 @@ public:
     bool RemoveFoundWord(int height, int width);
     void CheckEmptyColumn();
     void CheckAtLeastOneWord();
-    void ShuffleMatrix();
+    // Lays the remaining words out afresh (in a new order when `reorder`), trying again while
+    // a word is missing from the new board. False, and the board unchanged, when no try held
+    // every word or the generator refused them.
+    bool ShuffleMatrix(bool reorder);
     LetterGrid CurrentLetterGrid() const { return board.CurrentLetterGrid(); }
 
     LetterClass* TileInCell(int cell);

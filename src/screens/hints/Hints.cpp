@@ -123,8 +123,10 @@ void Hints::ShuffleButtonClick() {
             openShop();
         return;
     }
+    // Charged only for a board that exists: a shuffle that lays none costs nothing.
+    if (!play.ReshuffleBoard())
+        return;
     shuffleButton->button->enabled = false;
-    play.ReshuffleBoard();
     if (freeshufflecount <= 0) {
         db.updateUserCoin(-price, language);
         header.ShowStoredCoins();
