@@ -165,3 +165,20 @@ TEST(WordBucket, LeavingDuringTheShakePaysAtOnceAndTheNextVisitCountsAfresh) {
     game->RunSeconds(3);
     EXPECT_EQ(page.Context().db->getUserCoin("en"), 120) << "paid once";
 }
+
+TEST(WordBucket, TheBackKeyClosesTheBucketPanelBeforeLeavingTheLevel) {
+    auto game = Game(4);
+    GamePage& page = game->Page();
+    SwipeRun(*game, 0, 0, 2);
+    game->Tap(*page.HintButtons().hintBucketButton);
+    ASSERT_TRUE(page.HintButtons().kovaPanel->ActiveSelf());
+    game->Back();
+    EXPECT_FALSE(page.HintButtons().kovaPanel->ActiveSelf());
+    EXPECT_TRUE(page.HintButtons().wordColumn1Panel->Children().empty());
+    EXPECT_EQ(page.PageState(), 1) << "the level stays";
+    EXPECT_TRUE(page.Header().backButton->button->enabled);
+    EXPECT_EQ(game->device.quits, 0);
+    game->Back();
+    EXPECT_EQ(page.PageState(), 0);
+    EXPECT_FALSE(page.HintButtons().kovaPanel->ActiveInHierarchy());
+}

@@ -50,14 +50,29 @@ void Hints::RestartIdle() {
     startTime = context.engine.GameTime();
 }
 
+bool Hints::HandleBack() {
+    if (!IsShown(kovaPanel))
+        return false;
+    CloseKova();
+    return true;
+}
+
+bool Hints::HasOpenPanel() const {
+    return IsShown(kovaPanel);
+}
+
 void Hints::OnLevelOpening() {
     SettleBucketPayout();
+    if (IsShown(kovaPanel))
+        CloseKova();
     RestartIdle();
     Show(hintPanel, true);
 }
 
 void Hints::OnHomePage() {
     SettleBucketPayout();
+    if (IsShown(kovaPanel))
+        CloseKova(); // a page switch never leaves the bucket over another page
 }
 
 void Hints::ResetForLevel() {

@@ -37,6 +37,8 @@ public:
     int BucketPayout() const;
     void HideHintPanel();
 
+    bool HandleBack() override;
+    bool HasOpenPanel() const override;
     void OnLevelOpening() override;
     void OnHomePage() override;
 
