@@ -77,3 +77,29 @@ TEST(Shuffle, AShuffleThatLaysNoBoardChargesNothingAndKeepsTheBoardAndTheButton)
         }
     }
 }
+
+TEST(Shuffle, TheBoardsBackgroundStaysAfterEveryNewBoard) {
+    struct Case {
+        const char* what;
+        bool paid; // the shuffle button, else the dead-board regeneration
+    };
+    for (const Case& c : {Case{"a shuffle", true}, Case{"a dead board laid afresh", false}}) {
+        SCOPED_TRACE(c.what);
+        // CAT leaves DGO, which holds DOG neither way.
+        GameHarness game({{{"CAT", "DGO"}, {"CAT", "DOG"}}}, {});
+        game.OpenGame();
+        game.StartLevel();
+        GamePage& page = game.Page();
+        View& panel = *page.Play().LettersPanel;
+        ASSERT_FLOAT_EQ(panel.image->colour.a, 1);
+        int built = page.Play().BuildCount();
+        if (c.paid)
+            game.Tap(*page.HintButtons().shuffleButton);
+        else
+            game.Swipe(0, 2, 4, 0);
+        game.RunSeconds(2);
+        ASSERT_EQ(page.Play().BuildCount(), built + 1) << "a new board stands";
+        EXPECT_FLOAT_EQ(panel.image->colour.a, 1);
+        EXPECT_FLOAT_EQ(panel.fadeGroup->alpha, 1);
+    }
+}

@@ -264,7 +264,9 @@ Routine BoardPlay::GetGrid(float time) {
 
     IsSwipeTyping = false;
     LettersPanel->fadeGroup->alpha = 0;
-    LettersPanel->image->colour.a = 0;
+    // Only the first board fades its background in; a shuffle's new board keeps it.
+    if (ilksefer == 0)
+        LettersPanel->image->colour.a = 0;
     Show(LettersPanel, true);
     if (hooks.tilesPlaced)
         hooks.tilesPlaced();
