@@ -1,3 +1,4 @@
+#include "screens/coins/CollectCoins.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -181,4 +182,23 @@ TEST(WordBucket, TheBackKeyClosesTheBucketPanelBeforeLeavingTheLevel) {
     game->Back();
     EXPECT_EQ(page.PageState(), 0);
     EXPECT_FALSE(page.HintButtons().kovaPanel->ActiveInHierarchy());
+}
+
+TEST(WordBucket, ThePayoutsCoinsBurstFromTheCoinUnderTheBucket) {
+    auto game = Game(4, [](GamePage& page) { page.Context().db->updateUserBucket("en", 19); });
+    GamePage& page = game->Page();
+    SwipeRun(*game, 0, 0, 2, 0);
+    game->RunSeconds(2.45); // the shake ends at 2 s; the burst takes 0.4 s
+    View& start = *page.HintButtons().bucketUnderCoinImage;
+    std::vector<View*> copies;
+    for (const auto& child : page.HintButtons().hintPanel->Children())
+        if (child->name == start.name && child.get() != &start)
+            copies.push_back(child.get());
+    ASSERT_EQ(copies.size(), 4u);
+    for (std::size_t k = 0; k < copies.size(); ++k) {
+        Vec2 expected = start.WorldPosition() +
+                        CollectCoins::clonecoins_array[k] * CollectCoins::CANVAS_SCALE_FACTOR;
+        EXPECT_NEAR(copies[k]->WorldPosition().x, expected.x, 1) << "coin " << k;
+        EXPECT_NEAR(copies[k]->WorldPosition().y, expected.y, 1) << "coin " << k;
+    }
 }

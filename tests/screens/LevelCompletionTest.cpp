@@ -178,3 +178,24 @@ TEST(LevelCompletion, TheLevelEndsOnceWhenItsLastWordBeatsAFallToTheGround) {
         }
     }
 }
+
+TEST(CoinFlight, TheMilestoneCoinsBurstFromTheCoinOfTheGrownPill) {
+    auto game = StoredLevel(5);
+    GamePage& page = game->Page();
+    Finish(*game);
+    // The dialog starts 0.6 s after the last word; the pill grows from scale 0 meanwhile, the
+    // burst starts 4.7 s later and takes 0.4 s.
+    game->RunSeconds(0.6 + 4.7 + 0.45);
+    View& start = *page.Completion().completeCoinImage;
+    std::vector<View*> copies;
+    for (const auto& child : page.Completion().completeCoinPanel->Children())
+        if (child->name == start.name && child.get() != &start)
+            copies.push_back(child.get());
+    ASSERT_EQ(copies.size(), 4u);
+    for (std::size_t k = 0; k < copies.size(); ++k) {
+        Vec2 expected = start.WorldPosition() +
+                        CollectCoins::clonecoins_array[k] * CollectCoins::CANVAS_SCALE_FACTOR;
+        EXPECT_NEAR(copies[k]->WorldPosition().x, expected.x, 1) << "coin " << k;
+        EXPECT_NEAR(copies[k]->WorldPosition().y, expected.y, 1) << "coin " << k;
+    }
+}
