@@ -202,3 +202,41 @@ TEST(WordBucket, ThePayoutsCoinsBurstFromTheCoinUnderTheBucket) {
         EXPECT_NEAR(copies[k]->WorldPosition().y, expected.y, 1) << "coin " << k;
     }
 }
+
+namespace {
+
+// Views in the order they are drawn: depth first, a parent before its children.
+void DrawOrder(View& view, std::vector<View*>& order) {
+    order.push_back(&view);
+    for (const auto& child : view.Children())
+        DrawOrder(*child, order);
+}
+
+} // namespace
+
+TEST(WordBucket, AnExtraWordsLettersFlyInFrontOfTheBoard) {
+    auto game = Game(4);
+    GamePage& page = game->Page();
+    SwipeRun(*game, 1, 0, 3, 0); // FGH
+    game->RunFrames(2);
+    std::vector<View*> order;
+    DrawOrder(game->engine->Root(), order);
+    std::size_t lastTile = 0;
+    std::vector<std::size_t> letters;
+    auto inTile = [&](View* view) {
+        for (; view; view = view->Parent())
+            for (const auto& tile : page.Play().Tiles())
+                if (tile->view == view)
+                    return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i]->name == "letterFlight")
+            letters.push_back(i);
+        else if (inTile(order[i]))
+            lastTile = std::max(lastTile, i);
+    }
+    ASSERT_EQ(letters.size(), 3u);
+    for (std::size_t at : letters)
+        EXPECT_GT(at, lastTile) << "a letter drawn under a tile";
+}

@@ -103,11 +103,12 @@ CollectCoins::CollectCoins(ControllerContext& context, View& basCoin, View& sonC
 }
 
 CollectCoins::CollectCoins(ControllerContext& context, const std::string& letterTemplate,
-                           const std::vector<LetterFlight>& letters, View& sonCoin) {
+                           const std::vector<LetterFlight>& letters, View& sonCoin, View& layer) {
     TweenManager& tweens = context.engine.tweens;
     View* target = &sonCoin;
     for (const LetterFlight& letter : letters) {
-        View* copy = context.scene.Instantiate(letterTemplate, *letter.tile);
+        // Not under its tile: the tiles drawn after that one would cover the flight.
+        View* copy = context.scene.Instantiate(letterTemplate, layer);
         copy->scale = {1, 1};
         if (View* text = copy->FindChild("text"); text && text->text)
             text->text->text = letter.letter;

@@ -111,7 +111,7 @@ void Hints::ForgetSearch(bool unmark) {
 
 void Hints::OnExtraWord(const std::vector<LetterFlight>& letters) {
     CountExtraWord();
-    CollectCoins(context, "letterFlight", letters, *bucketPunchImage);
+    CollectCoins(context, "letterFlight", letters, *bucketPunchImage, *hintPanel);
 }
 
 void Hints::HideHintPanel() {
