@@ -76,6 +76,10 @@ public:
     Routine AddWordFoundWordPanel(std::string word);
     void DisableAll();
     void LayoutBoard();
+    // Resize (BoardResize.cpp): the board, its panel and its tiles laid out for the new canvas.
+    void OnResize();
+    // The world centre of a cell in the board panel as it is laid out now.
+    Vec2 CellHome(int cell) const;
     // Save (LevelSave.cpp)
     Routine SaveLevel();
     std::string BoardText() const { return board.BoardText(); }
@@ -133,6 +137,10 @@ public:
     View* harikaParticleSystem = nullptr;
 
 private:
+    void ListenForResize();
+    // The id of a tile's move tweens, so a resize can finish them before placing the tile.
+    std::string MoveId(int tile) const;
+
     ControllerContext& context;
     HeaderBar& header;
     ScreenNavigator& navigator;

@@ -38,11 +38,13 @@ bool BoardPlay::RemoveFoundWord(int height, int width) {
 
     for (const TileMove& move : moves) {
         int to = move.to.row * constcolumn + move.to.column;
-        LetterClass& tile = *LetterButton[board.ApplyMove(move)];
+        int index = board.ApplyMove(move);
+        LetterClass& tile = *LetterButton[index];
         // Falling tiles pass in front of the found ones, which stay a moment before they vanish.
         tile.view->SetAsLastSibling();
         Tweens::Move(tweens, *tile.view, {0, letterstransformy[to]}, 0.15f, Axes::Y)
             .SetDelay(0.5f)
+            .SetId(MoveId(index))
             .OnComplete([this] { movebitti = 1; });
     }
     return !moves.empty();
@@ -52,9 +54,11 @@ void BoardPlay::CheckEmptyColumn() {
     LetterGrid grid = board.Occupancy();
     for (const TileMove& move : ::CheckEmptyColumn(grid)) {
         int dst = move.to.row * board.constcolumn + move.to.column;
-        LetterClass& tile = *LetterButton[board.ApplyMove(move)];
+        int index = board.ApplyMove(move);
+        LetterClass& tile = *LetterButton[index];
         Tweens::Move(context.engine.tweens, *tile.view, {letterstransformx[dst], 0}, 0.15f, Axes::X)
-            .SetDelay(0.5f);
+            .SetDelay(0.5f)
+            .SetId(MoveId(index));
     }
 }
 

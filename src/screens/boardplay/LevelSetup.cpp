@@ -59,9 +59,14 @@ BoardPlay::BoardPlay(ControllerContext& context, HeaderBar& header, ScreenNaviga
         .Bind(harikaBackImage, "harikaBackImage")
         .Bind(harikaText, "harikaText")
         .Bind(harikaParticleSystem, "harikaParticleSystem");
+    ListenForResize();
 }
 
 BoardPlay::~BoardPlay() = default;
+
+void BoardPlay::ListenForResize() {
+    context.engine.AddResizeListener(context.lifetime, [this](Vec2) { OnResize(); });
+}
 
 void BoardPlay::StartLevelRoutine(Routine routine, const char* name) {
     levelRoutines.push_back(
@@ -207,14 +212,16 @@ Routine BoardPlay::PreparePage() {
 void BoardPlay::LayoutBoard() {
     float bh = static_cast<float>(context.AdmobHeight());
     float e = userlevelno >= 7 ? 20 : 0;
-    float canvasWidth = context.engine.Space().CanvasSize().x;
+    Vec2 canvas = context.engine.Space().CanvasSize();
     int constrow = board.constrow;
     int constcolumn = board.constcolumn;
-    buttonwidth = std::min({(1540 - bh - 20) / constrow, (canvasWidth - 40) / constcolumn, 180.0f});
+    buttonwidth = std::min({(1540 - bh - 20) / constrow, (canvas.x - 40) / constcolumn, 180.0f});
     LettersPanel->sizeDelta = {buttonwidth * constcolumn + buttonwidth * 0.25f,
                                buttonwidth * constrow};
+    // Measured from the canvas bottom: a canvas taller than 2340 units (a narrow window) must
+    // not lift the board into the rows above it.
     LettersPanel->anchoredPosition = {LettersPanel->WorldPosition().x,
-                                      bh + 200 + e + buttonwidth * constrow * 0.5f - 1170};
+                                      bh + 200 + e + buttonwidth * constrow * 0.5f - canvas.y / 2};
     LayoutGroup grid;
     grid.kind = LayoutKind::Grid;
     grid.cellSize = {buttonwidth, buttonwidth};
@@ -301,7 +308,8 @@ Routine BoardPlay::GetGrid(float time) {
                 Tweens::Move(tweens, *LetterButton[cell]->view,
                              {letterstransformx[cell], letterstransformy[cell]}, sum + base + d,
                              Axes::Y)
-                    .SetEase(animationEase);
+                    .SetEase(animationEase)
+                    .SetId(MoveId(cell));
                 sum += d;
             }
             base += step;

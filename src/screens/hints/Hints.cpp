@@ -93,7 +93,9 @@ void Hints::PrepareLevel() {
 }
 
 void Hints::Layout(float bottom) {
-    hintPanel->anchoredPosition = {hintPanel->WorldPosition().x, bottom - 1070};
+    // From the canvas bottom, as the board stands: 100 units above it on a 2340-unit canvas.
+    float half = context.engine.Space().CanvasSize().y / 2;
+    hintPanel->anchoredPosition = {hintPanel->WorldPosition().x, bottom + 100 - half};
     SetOffsetMin(*kovaPanel, {0, bottom});
 }
 
