@@ -1,3 +1,6 @@
+#include "engine/SceneReader.h"
+#include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlOffscreenRenderer.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -73,8 +76,8 @@ void ExpectTilesInTheirCells(GamePage& page) {
     }
 }
 
-const Vec2 PORTRAITS[] = {{360, 640},   {400, 700},   {450, 1170},  {540, 1170},
-                          {720, 1280},  {1080, 1920}, {1080, 2400}, {1440, 3200}};
+const Vec2 PORTRAITS[] = {{360, 640},  {400, 700},   {450, 1170},  {540, 1170},
+                          {720, 1280}, {1080, 1920}, {1080, 2400}, {1440, 3200}};
 
 } // namespace
 
@@ -99,9 +102,9 @@ TEST(BoardLayout, EveryPortraitSizeShowsTheWholeGamePage) {
         EXPECT_TRUE(Inside(board, canvas)) << "the board";
         EXPECT_FALSE(Overlap(board, topBar));
         EXPECT_NEAR(board.y, canvas.y + 220, 0.5f) << "the board stands on the bottom margin";
-        for (const View* view : {page.Play().subjectText, page.HintButtons().searchLetterButton,
-                                 page.HintButtons().shuffleButton,
-                                 page.HintButtons().hintBucketButton}) {
+        for (const View* view :
+             {page.Play().subjectText, page.HintButtons().searchLetterButton,
+              page.HintButtons().shuffleButton, page.HintButtons().hintBucketButton}) {
             Rect r = WorldRect(*view);
             EXPECT_TRUE(Inside(r, canvas)) << view->name;
             EXPECT_FALSE(Overlap(r, board)) << view->name;
@@ -149,5 +152,43 @@ TEST(BoardLayout, TheTileGridIsCentredInItsPanelForEveryBoardSize) {
         float half = game.engine->Space().CanvasSize().x / 2;
         for (float x : game.Page().Play().CellsX())
             EXPECT_NEAR(x, std::clamp(x, -half, half), 0.01f) << "a column leaves the screen";
+    }
+}
+
+TEST(BoardLayout, TheBoardBackgroundIsDrawnEvenlyAroundItsCentre) {
+    // The tiles are centred in the panel's rect; the picture must fill that rect alike on both
+    // sides, or the outer columns look off-centre and overhang on wide boards.
+    HeadlessBackend backend({540, 1170});
+    SdlFonts fonts("");
+    SdlOffscreenRenderer renderer(backend.ScreenPixels(), fonts);
+    renderer.clearColour = {0, 0, 0, 1};
+    backend.SetRenderer(&renderer);
+    Engine engine(backend);
+    std::filesystem::path resources = std::filesystem::path(ZEPHYRA_SOURCE_DIR) / "resources";
+    Scene scene = SceneCatalog(resources).LoadByName("game");
+    engine.sprites = [&](const std::string& key) {
+        auto it = scene.sprites.find(key);
+        return it == scene.sprites.end() ? std::string{} : (resources / it->second).string();
+    };
+    for (float width : {500.0f, 1066.0f}) {
+        SCOPED_TRACE(width);
+        auto panel = std::make_unique<View>("LettersPanel");
+        panel->sizeDelta = {width, 600};
+        panel->image = ImageFacet{};
+        panel->image->sprite = "boardBackground";
+        View* drawn = engine.Root().AddChild(std::move(panel));
+        backend.Advance(1.0 / 60);
+        engine.RunFrame();
+        int row = 1170 / 2;
+        int first = -1, last = -1;
+        for (int x = 0; x < 540; ++x) {
+            if (!(renderer.PixelAt(x, row) == renderer.clearColour)) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        ASSERT_GE(first, 0) << "the picture was not drawn";
+        EXPECT_NEAR(first, 539 - last, 1) << "left edge " << first << ", right edge " << last;
+        drawn->Destroy();
     }
 }
