@@ -167,12 +167,14 @@ TEST(WordBucket, LeavingDuringTheShakePaysAtOnceAndTheNextVisitCountsAfresh) {
     EXPECT_EQ(page.Context().db->getUserCoin("en"), 120) << "paid once";
 }
 
-TEST(WordBucket, TheBackKeyClosesTheBucketPanelBeforeLeavingTheLevel) {
+TEST(WordBucket, TheBucketPanelKeepsSwipesOffAndTheBackKeyClosesItFirst) {
     auto game = Game(4);
     GamePage& page = game->Page();
     SwipeRun(*game, 0, 0, 2);
     game->Tap(*page.HintButtons().hintBucketButton);
     ASSERT_TRUE(page.HintButtons().kovaPanel->ActiveSelf());
+    game->Swipe(15, 17); // XYZ under the panel
+    EXPECT_EQ(page.Play().Model().kalanKelimeler.size(), 1u) << "the panel keeps swipes off";
     game->Back();
     EXPECT_FALSE(page.HintButtons().kovaPanel->ActiveSelf());
     EXPECT_TRUE(page.HintButtons().wordColumn1Panel->Children().empty());

@@ -61,6 +61,10 @@ bool Hints::HasOpenPanel() const {
     return IsShown(kovaPanel);
 }
 
+bool Hints::BlocksBoard() const {
+    return IsShown(kovaPanel);
+}
+
 void Hints::OnLevelOpening() {
     SettleBucketPayout();
     if (IsShown(kovaPanel))

@@ -39,6 +39,8 @@ public:
 
     bool HandleBack() override;
     bool HasOpenPanel() const override;
+    // The bucket panel covers the board: a swipe there must not find words under it.
+    bool BlocksBoard() const override;
     void OnLevelOpening() override;
     void OnHomePage() override;
 
