@@ -76,7 +76,7 @@ void ExpectTilesInTheirCells(GamePage& page) {
     }
 }
 
-const Vec2 PORTRAITS[] = {{360, 640},  {400, 700},   {450, 1170},  {540, 1170},
+const Vec2 PORTRAITS[] = {{300, 1200}, {360, 640},   {400, 700},   {450, 1170}, {540, 1170},
                           {720, 1280}, {1080, 1920}, {1080, 2400}, {1440, 3200}};
 
 } // namespace
