@@ -273,3 +273,21 @@ TEST(StartUp, TheBackKeyQuitsFromTheHomePageButOnlyClosesAPanel) {
     game.Back();
     EXPECT_EQ(game.device.quits, 1);
 }
+
+TEST(BoardPlay, ARestoredLevelFillsTheFoundWordRowsInTurn) {
+    const FixtureLevel seven{{"CAT", "DOG", "PIG", "COW", "HEN", "RAT", "EEL"},
+                             {"CAT", "DOG", "PIG", "COW", "HEN", "RAT", "EEL"}};
+    GameHarness game(std::vector<FixtureLevel>(4, seven), DICTIONARY);
+    game.OpenGame();
+    GamePage& page = game.Page();
+    LogoDb& db = *page.Context().db;
+    for (int i = 1; i < 4; ++i)
+        db.updateUserLevel("en");
+    db.saveLevel(std::string(18, '0') + "EEL", {"EEL"}, 4, "en");
+    game.StartLevel();
+    EXPECT_EQ(PanelTexts(page),
+              (std::vector<std::string>{"CAT", "DOG", "PIG", "COW", "HEN", "RAT"}));
+    EXPECT_EQ(page.Play().foundWordRow1Panel->Children().size(), 5u);
+    EXPECT_EQ(page.Play().foundWordRow2Panel->Children().size(), 1u);
+    EXPECT_TRUE(page.Play().foundWordRow3Panel->Children().empty());
+}

@@ -1,3 +1,4 @@
+#include "screens/coins/CollectCoins.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -145,4 +146,99 @@ TEST(WordBucket, TheBucketOpensFromLevelFour) {
     GamePage& page = game->Page();
     game->Tap(*page.HintButtons().hintBucketButton);
     EXPECT_FALSE(page.HintButtons().kovaPanel->ActiveSelf());
+}
+
+TEST(WordBucket, LeavingDuringTheShakePaysAtOnceAndTheNextVisitCountsAfresh) {
+    auto game = Game(4, [](GamePage& page) { page.Context().db->updateUserBucket("en", 19); });
+    GamePage& page = game->Page();
+    SwipeRun(*game, 0, 0, 2, 0.5);
+    EXPECT_EQ(page.HintButtons().hintBucketText->text->text, "20");
+    game->Back();
+    ASSERT_EQ(page.PageState(), 0) << "the back key leaves the level";
+    EXPECT_EQ(page.Context().db->getUserCoin("en"), 120) << "the full bucket is paid on leaving";
+    EXPECT_EQ(page.Context().db->getUserBucket("en"), 0);
+    EXPECT_EQ(page.Header().coinText->text->text, "120");
+
+    game->StartLevel(); // back in the level before the shake would have ended
+    EXPECT_EQ(page.HintButtons().hintBucketText->text->text, "0");
+    SwipeRun(*game, 0, 0, 2);
+    EXPECT_EQ(page.HintButtons().hintBucketText->text->text, "1");
+    game->RunSeconds(3);
+    EXPECT_EQ(page.Context().db->getUserCoin("en"), 120) << "paid once";
+}
+
+TEST(WordBucket, TheBucketPanelKeepsSwipesOffAndTheBackKeyClosesItFirst) {
+    auto game = Game(4);
+    GamePage& page = game->Page();
+    SwipeRun(*game, 0, 0, 2);
+    game->Tap(*page.HintButtons().hintBucketButton);
+    ASSERT_TRUE(page.HintButtons().kovaPanel->ActiveSelf());
+    game->Swipe(15, 17); // XYZ under the panel
+    EXPECT_EQ(page.Play().Model().kalanKelimeler.size(), 1u) << "the panel keeps swipes off";
+    game->Back();
+    EXPECT_FALSE(page.HintButtons().kovaPanel->ActiveSelf());
+    EXPECT_TRUE(page.HintButtons().wordColumn1Panel->Children().empty());
+    EXPECT_EQ(page.PageState(), 1) << "the level stays";
+    EXPECT_TRUE(page.Header().backButton->button->enabled);
+    EXPECT_EQ(game->device.quits, 0);
+    game->Back();
+    EXPECT_EQ(page.PageState(), 0);
+    EXPECT_FALSE(page.HintButtons().kovaPanel->ActiveInHierarchy());
+}
+
+TEST(WordBucket, ThePayoutsCoinsBurstFromTheCoinUnderTheBucket) {
+    auto game = Game(4, [](GamePage& page) { page.Context().db->updateUserBucket("en", 19); });
+    GamePage& page = game->Page();
+    SwipeRun(*game, 0, 0, 2, 0);
+    game->RunSeconds(2.45); // the shake ends at 2 s; the burst takes 0.4 s
+    View& start = *page.HintButtons().bucketUnderCoinImage;
+    std::vector<View*> copies;
+    for (const auto& child : page.HintButtons().hintPanel->Children())
+        if (child->name == start.name && child.get() != &start)
+            copies.push_back(child.get());
+    ASSERT_EQ(copies.size(), 4u);
+    for (std::size_t k = 0; k < copies.size(); ++k) {
+        Vec2 expected = start.WorldPosition() +
+                        CollectCoins::clonecoins_array[k] * CollectCoins::CANVAS_SCALE_FACTOR;
+        EXPECT_NEAR(copies[k]->WorldPosition().x, expected.x, 1) << "coin " << k;
+        EXPECT_NEAR(copies[k]->WorldPosition().y, expected.y, 1) << "coin " << k;
+    }
+}
+
+namespace {
+
+// Views in the order they are drawn: depth first, a parent before its children.
+void DrawOrder(View& view, std::vector<View*>& order) {
+    order.push_back(&view);
+    for (const auto& child : view.Children())
+        DrawOrder(*child, order);
+}
+
+} // namespace
+
+TEST(WordBucket, AnExtraWordsLettersFlyInFrontOfTheBoard) {
+    auto game = Game(4);
+    GamePage& page = game->Page();
+    SwipeRun(*game, 1, 0, 3, 0); // FGH
+    game->RunFrames(2);
+    std::vector<View*> order;
+    DrawOrder(game->engine->Root(), order);
+    std::size_t lastTile = 0;
+    std::vector<std::size_t> letters;
+    auto inTile = [&](View* view) {
+        for (; view; view = view->Parent())
+            for (const auto& tile : page.Play().Tiles())
+                if (tile->view == view)
+                    return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i]->name == "letterFlight")
+            letters.push_back(i);
+        else if (inTile(order[i]))
+            lastTile = std::max(lastTile, i);
+    }
+    ASSERT_EQ(letters.size(), 3u);
+    for (std::size_t at : letters)
+        EXPECT_GT(at, lastTile) << "a letter drawn under a tile";
 }

@@ -138,3 +138,64 @@ TEST(CoinFlight, TheCounterShowsThePassedSumWhenTheLastCoinLands) {
     EXPECT_EQ(page.Completion().completeCoinPanel->Children().size(), children - 4)
         << "every copy landed";
 }
+
+TEST(LevelCompletion, TheLevelEndsOnceWhenItsLastWordBeatsAFallToTheGround) {
+    // DOG takes the bottom row and CAT falls into it; CAT is swiped before it lands, so the
+    // fall's completions arrive after the level has ended.
+    const FixtureLevel level{{"CAT", "DOG"}, {"DOG", "CAT"}, "Pets"};
+    struct Case {
+        const char* mode;
+        std::string language;
+        int storedLevel;
+        int open; // the level opening mode
+        int coins;
+        int bucket; // the daily puzzle's dialog is its own and stores no extra words
+        int storedLevelAfter;
+    };
+    const Case cases[] = {{"main game", "en", 5, -1, 125, 1, 6},
+                          {"replay", "en", 7, 5, 100, 1, 7},
+                          {"daily puzzle", "es", 7, -2, 100, 0, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        GameHarness game(std::vector<FixtureLevel>(8, level), {"DO", "DOG", "CAT"}, c.language);
+        game.SetTodaysPuzzle(c.language, level);
+        game.OpenGame();
+        GamePage& page = game.Page();
+        LogoDb& db = *page.Context().db;
+        for (int i = 1; i < c.storedLevel; ++i)
+            db.updateUserLevel(c.language);
+        page.LoadGamePage(c.open);
+        game.WaitForBoard();
+        game.Swipe(3, 4, 2, 0.5); // DO: an extra word for the bucket
+        game.Swipe(3, 5, 2, 0);   // DOG: CAT starts to fall 0.5 s later
+        game.Swipe(0, 2, 2, 8);   // CAT where it still stands
+        EXPECT_EQ(std::count(game.log.lines.begin(), game.log.lines.end(), "Tebrikler"), 1);
+        EXPECT_EQ(db.getUserCoin(c.language), c.coins);
+        EXPECT_EQ(db.getUserBucket(c.language), c.bucket);
+        EXPECT_EQ(db.getUserLevel(c.language), c.storedLevelAfter);
+        if (c.open == -2) {
+            EXPECT_EQ(db.getDailyPuzzleDayList(c.language), std::vector<int>{14});
+        }
+    }
+}
+
+TEST(CoinFlight, TheMilestoneCoinsBurstFromTheCoinOfTheGrownPill) {
+    auto game = StoredLevel(5);
+    GamePage& page = game->Page();
+    Finish(*game);
+    // The dialog starts 0.6 s after the last word; the pill grows from scale 0 meanwhile, the
+    // burst starts 4.7 s later and takes 0.4 s.
+    game->RunSeconds(0.6 + 4.7 + 0.45);
+    View& start = *page.Completion().completeCoinImage;
+    std::vector<View*> copies;
+    for (const auto& child : page.Completion().completeCoinPanel->Children())
+        if (child->name == start.name && child.get() != &start)
+            copies.push_back(child.get());
+    ASSERT_EQ(copies.size(), 4u);
+    for (std::size_t k = 0; k < copies.size(); ++k) {
+        Vec2 expected = start.WorldPosition() +
+                        CollectCoins::clonecoins_array[k] * CollectCoins::CANVAS_SCALE_FACTOR;
+        EXPECT_NEAR(copies[k]->WorldPosition().x, expected.x, 1) << "coin " << k;
+        EXPECT_NEAR(copies[k]->WorldPosition().y, expected.y, 1) << "coin " << k;
+    }
+}

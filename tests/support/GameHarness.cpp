@@ -1,6 +1,7 @@
 #include "support/GameHarness.h"
 
 #include "content/Languages.h"
+#include "content/LevelChoice.h"
 #include "engine/RecordingAudio.h"
 #include "localization/ProductSettings.h"
 
@@ -13,7 +14,7 @@ std::string JsonString(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-std::string LevelListJson(const std::vector<FixtureLevel>& levels) {
+std::string LevelListJson(const std::vector<FixtureLevel>& levels, int firstNumber = 1) {
     std::string json = "{\"logosarray\":[";
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const FixtureLevel& level = levels[i];
@@ -27,7 +28,7 @@ std::string LevelListJson(const std::vector<FixtureLevel>& levels) {
                 ",\"words\":[" + words + "],\"row\":" + std::to_string(level.rows.size()) +
                 ",\"column\":" + std::to_string(level.rows[0].size()) +
                 ",\"subject\":" + JsonString(level.subject) +
-                ",\"level\":" + std::to_string(i + 1) + "}";
+                ",\"level\":" + std::to_string(firstNumber + static_cast<int>(i)) + "}";
     }
     return json + "]}";
 }
@@ -62,6 +63,28 @@ GameHarness::GameHarness(const std::vector<FixtureLevel>& levels,
     device.now.tm_mon = 2;
     device.now.tm_mday = 14;
     Build();
+}
+
+GameHarness::GameHarness(ShippedLevels, std::string deviceLanguage) {
+    std::filesystem::path real = std::filesystem::path(ZEPHYRA_SOURCE_DIR) / "resources";
+    for (const char* folder : {"scenes", "images", "sounds", "settings", "database", "wordlists",
+                               "dailyPuzzleDatabase", "city", "months", "icons"})
+        std::filesystem::create_directory_symlink(real / folder, dir.path / folder);
+    device.language = std::move(deviceLanguage);
+    device.folder = data.path;
+    device.now.tm_year = 2026 - 1900;
+    device.now.tm_mon = 2;
+    device.now.tm_mday = 14;
+    Build();
+}
+
+void GameHarness::SetTodaysPuzzle(const std::string& language, const FixtureLevel& level) {
+    std::string upper = language;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    LocalDate today{device.now.tm_year + 1900, device.now.tm_mon + 1, device.now.tm_mday};
+    dir.Write("dailyPuzzleDatabase/DailyPuzzleList" + upper + ".json",
+              LevelListJson({level}, DateKey(today)));
 }
 
 GameHarness::~GameHarness() {
@@ -148,6 +171,16 @@ void GameHarness::Swipe(int fromCell, int toCell, int steps, double settleSecond
         Queue(PlatformEvent::Kind::PointerMove, Lerp(from, to, float(i) / float(steps)));
     Queue(PlatformEvent::Kind::PointerUp, to);
     RunSeconds(settleSeconds);
+}
+
+void GameHarness::Gesture(const std::vector<TimedPointer>& events) {
+    constexpr double FRAME = 1.0 / 60;
+    std::size_t next = 0;
+    for (int frame = 1; next < events.size(); ++frame) {
+        for (; next < events.size() && events[next].at < frame * FRAME; ++next)
+            backend.Queue({events[next].kind, events[next].screen});
+        RunFrames(1);
+    }
 }
 
 void GameHarness::Tap(const View& view) {

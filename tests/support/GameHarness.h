@@ -19,6 +19,16 @@ struct FixtureLevel {
     std::string subject = "Test";
 };
 
+// A pointer event at its time, in seconds after the gesture starts.
+struct TimedPointer {
+    double at;
+    PlatformEvent::Kind kind;
+    Vec2 screen;
+};
+
+// Selects the shipped level lists and dictionaries instead of fixtures.
+struct ShippedLevels {};
+
 // The real scenes, pictures and sounds with fixture level lists and dictionaries, a headless
 // engine on a simulated clock, and the screen host, driven through pointer events.
 class GameHarness {
@@ -27,7 +37,12 @@ public:
     // device language.
     GameHarness(const std::vector<FixtureLevel>& levels, const std::vector<std::string>& dictionary,
                 std::string deviceLanguage = "en");
+    // The shipped level lists, daily puzzles and dictionaries of every language.
+    GameHarness(ShippedLevels, std::string deviceLanguage = "en");
     ~GameHarness();
+
+    // Makes `level` today's daily puzzle of `language`; before OpenGame.
+    void SetTodaysPuzzle(const std::string& language, const FixtureLevel& level);
 
     // Closes the game and opens it again on the same data folder, as a restart of the program.
     void Restart();
@@ -47,6 +62,9 @@ public:
     void MoveTo(int cell);
     void MoveToWorld(Vec2 world);
     void Release();
+    // Delivers the events with the frames that follow them, as a window hands over whatever
+    // arrived since the last frame: several may share one frame.
+    void Gesture(const std::vector<TimedPointer>& events);
     void Tap(const View& view);
     void Back();
 
@@ -67,9 +85,9 @@ private:
     void Build();
     void Queue(PlatformEvent::Kind kind, Vec2 screen);
 
+public:
     HeadlessBackend backend{{540, 1170}};
 
-public:
     std::unique_ptr<Engine> engine;
 
 private:

@@ -65,7 +65,7 @@ public:
     bool BlockedByPanel() const override;
     void AddBoardBlocker(std::function<bool()> blocker) override;
     void MarkTile(int tile, const std::string& sprite) override;
-    void ReshuffleBoard() override;
+    bool ReshuffleBoard() override;
     void EndLevel() override { ilksefer = 0; }
     void FadeOutBoard() override;
 
@@ -76,11 +76,21 @@ public:
     Routine AddWordFoundWordPanel(std::string word);
     void DisableAll();
     void LayoutBoard();
+    // Resize (BoardResize.cpp): the board, its panel and its tiles laid out for the new canvas.
+    void OnResize();
+    // The world centre of a cell in the board panel as it is laid out now.
+    Vec2 CellHome(int cell) const;
     // Save (LevelSave.cpp)
     Routine SaveLevel();
     std::string BoardText() const { return board.BoardText(); }
     // Swipe (SwipeInput.cpp)
     void ControlTouchInput();
+    // One pointer event of the frame at its own world position.
+    void PressAt(Vec2 world);
+    void DragTo(Vec2 world);
+    void ReleaseSwipe();
+    // The board cell whose square holds the world point, tile or not; -1 off the board.
+    int CellAt(Vec2 world) const;
     void SelectLetters(int artismiktari, int selectedbuttoncount, std::array<int, 2> sinirlar);
     void PlayNoteSound(int checbuttonidcount);
     // Word check (WordCheck.cpp)
@@ -93,7 +103,10 @@ public:
     bool RemoveFoundWord(int height, int width);
     void CheckEmptyColumn();
     void CheckAtLeastOneWord();
-    void ShuffleMatrix();
+    // Lays the remaining words out afresh (in a new order when `reorder`), trying again while
+    // a word is missing from the new board. False, and the board unchanged, when no try held
+    // every word or the generator refused them.
+    bool ShuffleMatrix(bool reorder);
     LetterGrid CurrentLetterGrid() const { return board.CurrentLetterGrid(); }
 
     LetterClass* TileInCell(int cell);
@@ -124,6 +137,10 @@ public:
     View* harikaParticleSystem = nullptr;
 
 private:
+    void ListenForResize();
+    // The id of a tile's move tweens, so a resize can finish them before placing the tile.
+    std::string MoveId(int tile) const;
+
     ControllerContext& context;
     HeaderBar& header;
     ScreenNavigator& navigator;

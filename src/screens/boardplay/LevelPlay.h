@@ -47,8 +47,9 @@ public:
 
     // The background sprite of a tile ("blueImage", "orangeImage").
     virtual void MarkTile(int tile, const std::string& sprite) = 0;
-    // The shuffle hint: the remaining words in a new order on a newly generated board.
-    virtual void ReshuffleBoard() = 0;
+    // The shuffle hint: the remaining words in a new order on a newly generated board. False
+    // when no new board could be laid; the board then stays as it was.
+    virtual bool ReshuffleBoard() = 0;
     // The level's end: the board stops counting as built until the next level lays one.
     virtual void EndLevel() = 0;
     // The board fades out behind a dialog.

@@ -31,9 +31,14 @@ BoardPlay::BoardPlay(ControllerContext& context, HeaderBar& header, ScreenNaviga
         .Bind(harikaBackImage, "harikaBackImage")
         .Bind(harikaText, "harikaText")
         .Bind(harikaParticleSystem, "harikaParticleSystem");
+    ListenForResize();
 }
 
 BoardPlay::~BoardPlay() = default;
+
+void BoardPlay::ListenForResize() {
+    context.engine.AddResizeListener(context.lifetime, [this](Vec2) { OnResize(); });
+}
 
 void BoardPlay::StartLevelRoutine(Routine routine, const char* name) {
     levelRoutines.push_back(
@@ -180,14 +185,16 @@ Routine BoardPlay::PreparePage() {
 void BoardPlay::LayoutBoard() {
     float bh = static_cast<float>(context.AdmobHeight());
     float e = userlevelno >= 7 ? 20 : 0;
-    float canvasWidth = context.engine.Space().CanvasSize().x;
+    Vec2 canvas = context.engine.Space().CanvasSize();
     int constrow = board.constrow;
     int constcolumn = board.constcolumn;
-    buttonwidth = std::min({(1540 - bh - 20) / constrow, (canvasWidth - 40) / constcolumn, 180.0f});
+    buttonwidth = std::min({(1540 - bh - 20) / constrow, (canvas.x - 40) / constcolumn, 180.0f});
     LettersPanel->sizeDelta = {buttonwidth * constcolumn + buttonwidth * 0.25f,
                                buttonwidth * constrow};
+    // Measured from the canvas bottom: a canvas taller than 2340 units (a narrow window) must
+    // not lift the board into the rows above it.
     LettersPanel->anchoredPosition = {LettersPanel->WorldPosition().x,
-                                      bh + 200 + e + buttonwidth * constrow * 0.5f - 1170};
+                                      bh + 200 + e + buttonwidth * constrow * 0.5f - canvas.y / 2};
     LayoutGroup grid;
     grid.kind = LayoutKind::Grid;
     grid.cellSize = {buttonwidth, buttonwidth};
@@ -237,7 +244,9 @@ Routine BoardPlay::GetGrid(float time) {
 
     IsSwipeTyping = false;
     LettersPanel->fadeGroup->alpha = 0;
-    LettersPanel->image->colour.a = 0;
+    // Only the first board fades its background in; a shuffle's new board keeps it.
+    if (ilksefer == 0)
+        LettersPanel->image->colour.a = 0;
     Show(LettersPanel, true);
     if (hooks.tilesPlaced)
         hooks.tilesPlaced();
@@ -272,7 +281,8 @@ Routine BoardPlay::GetGrid(float time) {
                 Tweens::Move(tweens, *LetterButton[cell]->view,
                              {letterstransformx[cell], letterstransformy[cell]}, sum + base + d,
                              Axes::Y)
-                    .SetEase(animationEase);
+                    .SetEase(animationEase)
+                    .SetId(MoveId(cell));
                 sum += d;
             }
             base += step;
@@ -293,6 +303,8 @@ Routine BoardPlay::AddWordFoundWordPanel(std::string word) {
     View* row = foundpanelwordcount <= 4   ? foundWordRow1Panel
                 : foundpanelwordcount <= 9 ? foundWordRow2Panel
                                            : foundWordRow3Panel;
+    // Counted at once: panels started back to back, as a restore does, each take the next place.
+    foundpanelwordcount += 1;
     View* panel = context.scene.Instantiate("foundWordPanel", *row);
     panel->scale = {0, 0};
     WordPanel.push_back(panel);
@@ -303,7 +315,6 @@ Routine BoardPlay::AddWordFoundWordPanel(std::string word) {
         text->text->text = word;
     panel->scale = {1, 1};
     RebuildLayout(*row);
-    foundpanelwordcount += 1;
 }
 
 void BoardPlay::DestroyTiles() {

@@ -17,115 +17,143 @@ void BoardPlay::HandleInput() {
 }
 
 void BoardPlay::ControlTouchInput() {
-    Engine& engine = context.engine;
-    const InputState& input = engine.input;
-    View& root = engine.Root();
+    const InputState& input = context.engine.input;
+    // Every press, move and release of the frame at its own position and in order: a fast
+    // swipe may bring all three within one frame.
+    for (const PointerEvent& event : input.pointerEvents) {
+        switch (event.kind) {
+        case PointerEvent::Kind::Down:
+            PressAt(event.worldPosition);
+            break;
+        case PointerEvent::Kind::Move:
+            DragTo(event.worldPosition);
+            break;
+        case PointerEvent::Kind::Up:
+            DragTo(event.worldPosition);
+            ReleaseSwipe();
+            break;
+        }
+    }
+    // A held pointer that did not move still follows an anchor that moves under it.
+    if (input.pointerEvents.empty() && input.pointerHeld)
+        DragTo(input.worldPosition);
+}
+
+int BoardPlay::CellAt(Vec2 world) const {
+    if (letterstransformx.empty() || buttonwidth <= 0)
+        return -1;
+    float half = buttonwidth / 2;
+    for (std::size_t cell = 0; cell < letterstransformx.size(); ++cell)
+        if (std::fabs(world.x - letterstransformx[cell]) < half &&
+            std::fabs(world.y - letterstransformy[cell]) < half)
+            return static_cast<int>(cell);
+    return -1;
+}
+
+void BoardPlay::PressAt(Vec2 world) {
+    if (IsSwipeTyping)
+        return;
+    View* hit = FindColliderAt(context.engine.Root(), world);
+    if (!hit || hit->tag != TILE_TAG) {
+        // Blank cells and vanished tiles are scaled away, yet the press on them still sounds.
+        if (!hit && CellAt(world) >= 0)
+            context.PlayEffect("note_sound_1");
+        return;
+    }
+    context.PlayEffect("note_sound_1");
+    std::vector<int>& holdrealid = board.holdrealid;
+    LetterClass* struck = TileOfView(hit);
+    int id = struck ? struck->Entry().Buttonid : -1;
+    if (id == -1 || holdrealid[id] == -1 || !LetterButton[holdrealid[id]]->Entry().enabled)
+        return;
+    LetterClass& tile = *LetterButton[holdrealid[id]];
+    previouslettersid = id;
+    tile.LetterButtonPressed();
+    wordFieldText->text->text = board.s_enteredWord;
+    Show(wordFieldButton, true);
+    IsSwipeTyping = true;
+    tile.Entry().enabled = false;
+    tile.SetTrigger("TouchEnter");
+    Tweens::Scale(context.engine.tweens, *tile.view, 1.2f, 0.05f);
+    board.checkButtonid.push_back(id);
+}
+
+void BoardPlay::DragTo(Vec2 world) {
     std::vector<int>& checkButtonid = board.checkButtonid;
+    if (!IsSwipeTyping || checkButtonid.empty() || letterstransformx.empty())
+        return;
+    if (!FindColliderAt(context.engine.Root(), world))
+        return;
+    Engine& engine = context.engine;
     std::vector<int>& holdrealid = board.holdrealid;
     const int constcolumn = board.constcolumn;
     const int constrow = board.constrow;
-    auto locate = [&]() -> View* { return FindColliderAt(root, input.worldPosition); };
-    auto release = [&] {
-        IsSwipeTyping = false;
-        if (board.s_enteredWord.empty())
-            return;
-        if (LetterClass* head = TileInCell(checkButtonid.back()))
-            Tweens::Scale(engine.tweens, *head->view, 1, 0.05f);
-        JudgeWord();
-        board.s_enteredWord.clear();
-        Show(wordFieldButton, false);
-        wordFieldText->text->text.clear();
-        checkButtonid.clear();
+    float g = std::fabs(letterstransformx[0] - letterstransformx[1 % letterstransformx.size()]);
+    if (g <= 0)
+        g = buttonwidth; // a one-column board: the pitch of its rows
+    int anchor = checkButtonid[0];
+    Vec2 p = LetterButton[holdrealid[anchor]]->view->WorldPosition();
+    float dx = p.x - world.x;
+    float dy = p.y - world.y;
+    int step;
+    float d;
+    std::array<int, 2> bounds;
+    bool pointerVertical = std::fabs(dx) <= std::fabs(dy);
+    if (!pointerVertical) {
+        step = dx > 0 ? -1 : 1;
+        d = std::fabs(dx) + g / 2;
+        int r = anchor / constcolumn;
+        bounds = {r * constcolumn, r * constcolumn + constcolumn - 1};
+    } else {
+        step = dy > 0 ? constcolumn : -constcolumn;
+        d = std::fabs(dy) + g / 2;
+        int c = anchor % constcolumn;
+        bounds = {c, (constrow - 1) * constcolumn + c};
+    }
+    int n = static_cast<int>(d / g);
+
+    auto releaseFrom = [&](std::size_t first) {
+        for (std::size_t k = first; k < checkButtonid.size(); ++k) {
+            LetterClass* tile = TileInCell(checkButtonid[k]);
+            if (!tile)
+                continue;
+            tile->Entry().enabled = true;
+            tile->SetTrigger("ReleaseWrong");
+            tile->LetterButtonRemoved();
+            wordFieldText->text->text = board.s_enteredWord;
+            PlayNoteSound(static_cast<int>(checkButtonid.size()));
+        }
+        if (LetterClass* last = TileInCell(checkButtonid.back()))
+            Tweens::Scale(engine.tweens, *last->view, 1, 0.05f);
+        checkButtonid.resize(first);
     };
 
-    if (input.pointerDown) {
-        View* hit = locate();
-        if (hit && hit->tag == TILE_TAG && !IsSwipeTyping) {
-            context.PlayEffect("note_sound_1");
-            LetterClass* struck = TileOfView(hit);
-            int id = struck ? struck->Entry().Buttonid : -1;
-            if (id != -1 && holdrealid[id] != -1 && LetterButton[holdrealid[id]]->Entry().enabled) {
-                LetterClass& tile = *LetterButton[holdrealid[id]];
-                previouslettersid = id;
-                tile.LetterButtonPressed();
-                wordFieldText->text->text = board.s_enteredWord;
-                Show(wordFieldButton, true);
-                IsSwipeTyping = true;
-                tile.Entry().enabled = false;
-                tile.SetTrigger("TouchEnter");
-                Tweens::Scale(engine.tweens, *tile.view, 1.2f, 0.05f);
-                checkButtonid.push_back(id);
-            }
-        }
-        // A click shorter than a frame brings its release in the same frame: judge it too, or
-        // the swipe would never end.
-        if (input.pointerUp)
-            release();
-        return;
-    }
-
-    if (input.pointerHeld) {
-        View* hit = locate();
-        if (!hit || !IsSwipeTyping || checkButtonid.empty())
+    if (checkButtonid.size() >= 2) {
+        Vec2 a = LetterButton[holdrealid[checkButtonid[0]]]->view->WorldPosition();
+        Vec2 b = LetterButton[holdrealid[checkButtonid[1]]]->view->WorldPosition();
+        bool selectionHorizontal = std::fabs(a.x - b.x) > std::fabs(a.y - b.y);
+        if (selectionHorizontal == pointerVertical) {
+            releaseFrom(1);
+        } else if (static_cast<std::size_t>(n) + 1 < checkButtonid.size()) {
+            releaseFrom(static_cast<std::size_t>(n) + 1);
             return;
-        float g = std::fabs(letterstransformx[0] - letterstransformx[1 % letterstransformx.size()]);
-        if (g <= 0)
-            g = buttonwidth; // a one-column board: the pitch of its rows
-        int anchor = checkButtonid[0];
-        Vec2 p = LetterButton[holdrealid[anchor]]->view->WorldPosition();
-        Vec2 h = input.worldPosition;
-        float dx = p.x - h.x;
-        float dy = p.y - h.y;
-        int step;
-        float d;
-        std::array<int, 2> bounds;
-        bool pointerVertical = std::fabs(dx) <= std::fabs(dy);
-        if (!pointerVertical) {
-            step = dx > 0 ? -1 : 1;
-            d = std::fabs(dx) + g / 2;
-            int r = anchor / constcolumn;
-            bounds = {r * constcolumn, r * constcolumn + constcolumn - 1};
-        } else {
-            step = dy > 0 ? constcolumn : -constcolumn;
-            d = std::fabs(dy) + g / 2;
-            int c = anchor % constcolumn;
-            bounds = {c, (constrow - 1) * constcolumn + c};
         }
-        int n = static_cast<int>(d / g);
-
-        auto releaseFrom = [&](std::size_t first) {
-            for (std::size_t k = first; k < checkButtonid.size(); ++k) {
-                LetterClass* tile = TileInCell(checkButtonid[k]);
-                if (!tile)
-                    continue;
-                tile->Entry().enabled = true;
-                tile->SetTrigger("ReleaseWrong");
-                tile->LetterButtonRemoved();
-                wordFieldText->text->text = board.s_enteredWord;
-                PlayNoteSound(static_cast<int>(checkButtonid.size()));
-            }
-            if (LetterClass* last = TileInCell(checkButtonid.back()))
-                Tweens::Scale(engine.tweens, *last->view, 1, 0.05f);
-            checkButtonid.resize(first);
-        };
-
-        if (checkButtonid.size() >= 2) {
-            Vec2 a = LetterButton[holdrealid[checkButtonid[0]]]->view->WorldPosition();
-            Vec2 b = LetterButton[holdrealid[checkButtonid[1]]]->view->WorldPosition();
-            bool selectionHorizontal = std::fabs(a.x - b.x) > std::fabs(a.y - b.y);
-            if (selectionHorizontal == pointerVertical) {
-                releaseFrom(1);
-            } else if (static_cast<std::size_t>(n) + 1 < checkButtonid.size()) {
-                releaseFrom(static_cast<std::size_t>(n) + 1);
-                return;
-            }
-        }
-        SelectLetters(step, n, bounds);
-        return;
     }
+    SelectLetters(step, n, bounds);
+}
 
-    if (input.pointerUp)
-        release();
+void BoardPlay::ReleaseSwipe() {
+    std::vector<int>& checkButtonid = board.checkButtonid;
+    IsSwipeTyping = false;
+    if (board.s_enteredWord.empty())
+        return;
+    if (LetterClass* head = TileInCell(checkButtonid.back()))
+        Tweens::Scale(context.engine.tweens, *head->view, 1, 0.05f);
+    JudgeWord();
+    board.s_enteredWord.clear();
+    Show(wordFieldButton, false);
+    wordFieldText->text->text.clear();
+    checkButtonid.clear();
 }
 
 void BoardPlay::SelectLetters(int artismiktari, int selectedbuttoncount,

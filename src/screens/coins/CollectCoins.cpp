@@ -1,11 +1,31 @@
 #include "screens/coins/CollectCoins.h"
 
 #include "engine/AudioChannel.h"
+#include "engine/TweenManager.h"
 #include "engine/Tweens.h"
 #include "screens/ControllerContext.h"
 #include "screens/boardplay/LevelPlay.h"
 
+#include <memory>
+#include <utility>
+
 namespace {
+
+// Moves a coin copy out of the start picture by offset. Both ends are read when the burst
+// begins, after its delay: a container that grows from scale 0 meanwhile (the completion pill)
+// would otherwise collapse every copy onto its pivot.
+Tween& Burst(TweenManager& tweens, View& copy, View& start, Vec2 offset, float duration) {
+    View* moved = &copy;
+    View* from = &start;
+    auto ends = std::make_shared<std::pair<Vec2, Vec2>>();
+    return tweens.Add(std::make_unique<Tween>(
+        copy.lifetime.Watch(), duration,
+        [from, offset, ends] {
+            Vec2 p = from->WorldPosition();
+            *ends = {p, p + offset};
+        },
+        [moved, ends](float t) { moved->SetWorldPosition(Lerp(ends->first, ends->second, t)); }));
+}
 
 void PopBack(TweenManager& tweens, View& target, Vec2 punch, float duration) {
     View* view = &target;
@@ -39,29 +59,34 @@ void CollectCoins::Counting(ControllerContext& context, View& basCoin, View& son
     std::string total = std::to_string(user_coin + earnedCoins);
     Ease ease = animationEase;
     float duration = animationDuration;
+    View* start = &basCoin;
+    bool sameParent = basCoin.Parent() == &mainCanvas;
     for (int k = 0; k < 4; ++k) {
         View* copy = mainCanvas.AddChild(basCoin.Clone());
         copy->SetActive(true);
-        Vec2 p = copy->WorldPosition();
-        Vec2 burst = p + clonecoins_array[k] * scalefactor;
-        Tweens::Move(tweens, *copy, burst, duration).SetDelay(delay).OnComplete([=, &tweens] {
-            Tweens::Move(tweens, *copy, target->WorldPosition(), duration)
-                .SetDelay(0.1f * static_cast<float>(k + 1))
-                .SetEase(ease)
-                .OnComplete([=, &tweens] {
-                    copy->Destroy();
-                    if (k != 3)
-                        return;
-                    PopBack(tweens, *target, {0.2f, 0.2f}, 0.4f);
-                    counter->text->text = total;
-                    Tweens::PunchScale(tweens, *counter, {-0.2f, -0.2f}, 0.8f, 10, 1)
-                        .OnComplete([=] {
-                            counter->scale = {1, 1};
-                            if (giftAction)
-                                giftAction();
-                        });
-                });
-        });
+        // Under another parent the local placement would put the copy elsewhere.
+        if (!sameParent)
+            copy->SetWorldPosition(basCoin.WorldPosition());
+        Burst(tweens, *copy, *start, clonecoins_array[k] * scalefactor, duration)
+            .SetDelay(delay)
+            .OnComplete([=, &tweens] {
+                Tweens::Move(tweens, *copy, target->WorldPosition(), duration)
+                    .SetDelay(0.1f * static_cast<float>(k + 1))
+                    .SetEase(ease)
+                    .OnComplete([=, &tweens] {
+                        copy->Destroy();
+                        if (k != 3)
+                            return;
+                        PopBack(tweens, *target, {0.2f, 0.2f}, 0.4f);
+                        counter->text->text = total;
+                        Tweens::PunchScale(tweens, *counter, {-0.2f, -0.2f}, 0.8f, 10, 1)
+                            .OnComplete([=] {
+                                counter->scale = {1, 1};
+                                if (giftAction)
+                                    giftAction();
+                            });
+                    });
+            });
     }
 }
 
@@ -78,11 +103,12 @@ CollectCoins::CollectCoins(ControllerContext& context, View& basCoin, View& sonC
 }
 
 CollectCoins::CollectCoins(ControllerContext& context, const std::string& letterTemplate,
-                           const std::vector<LetterFlight>& letters, View& sonCoin) {
+                           const std::vector<LetterFlight>& letters, View& sonCoin, View& layer) {
     TweenManager& tweens = context.engine.tweens;
     View* target = &sonCoin;
     for (const LetterFlight& letter : letters) {
-        View* copy = context.scene.Instantiate(letterTemplate, *letter.tile);
+        // Not under its tile: the tiles drawn after that one would cover the flight.
+        View* copy = context.scene.Instantiate(letterTemplate, layer);
         copy->scale = {1, 1};
         if (View* text = copy->FindChild("text"); text && text->text)
             text->text->text = letter.letter;

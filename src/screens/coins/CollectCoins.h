@@ -28,9 +28,10 @@ public:
                  float scalefactor);
     // Single: basCoin itself flies into sonCoin and is destroyed there.
     CollectCoins(ControllerContext& context, View& basCoin, View& sonCoin);
-    // Letters: a copy of the letter template leaves every given tile for sonCoin.
+    // Letters: a copy of the letter template leaves every given tile for sonCoin, drawn as the
+    // last children of layer, in front of the board.
     CollectCoins(ControllerContext& context, const std::string& letterTemplate,
-                 const std::vector<LetterFlight>& letters, View& sonCoin);
+                 const std::vector<LetterFlight>& letters, View& sonCoin, View& layer);
 
     // The slide and collect clips of a flight, after parameter1 and parameter2 seconds, when
     // the sound switch is on.

@@ -86,6 +86,11 @@ bool LevelCompletion::DialogShown() const {
 }
 
 void LevelCompletion::LevelEnd() {
+    // Falls that land after the last word report a settled board once more; the level has
+    // ended already and must not pay or count twice.
+    if (levelEnded)
+        return;
+    levelEnded = true;
     DebugLog("Tebrikler");
     if (hooks.levelEnded)
         hooks.levelEnded();

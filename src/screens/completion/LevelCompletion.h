@@ -41,7 +41,10 @@ public:
     void LeaveCompletion();
 
     // Board play reports: a new level clears the end flag; the board's bottom margin.
-    void ResetForLevel() { levelbitti = 0; }
+    void ResetForLevel() {
+        levelbitti = 0;
+        levelEnded = false;
+    }
     void Layout(float bottom);
     // Whether a completion dialog is up.
     bool DialogShown() const;
@@ -78,7 +81,8 @@ private:
     LevelPlay& play;
     ScreenNavigator& navigator;
 
-    int levelbitti = 0; // the stored level was raised for this level
+    int levelbitti = 0;      // the stored level was raised for this level
+    bool levelEnded = false; // LevelEnd has run for this level
     const std::array<int, 4> gift_array{3, 7, 13, 19};
     const std::array<int, 4> watchvideo_array{4, 9, 14, 17};
 };

@@ -50,9 +50,33 @@ void Hints::RestartIdle() {
     startTime = context.engine.GameTime();
 }
 
+bool Hints::HandleBack() {
+    if (!IsShown(kovaPanel))
+        return false;
+    CloseKova();
+    return true;
+}
+
+bool Hints::HasOpenPanel() const {
+    return IsShown(kovaPanel);
+}
+
+bool Hints::BlocksBoard() const {
+    return IsShown(kovaPanel);
+}
+
 void Hints::OnLevelOpening() {
+    SettleBucketPayout();
+    if (IsShown(kovaPanel))
+        CloseKova();
     RestartIdle();
     Show(hintPanel, true);
+}
+
+void Hints::OnHomePage() {
+    SettleBucketPayout();
+    if (IsShown(kovaPanel))
+        CloseKova(); // a page switch never leaves the bucket over another page
 }
 
 void Hints::ResetForLevel() {
@@ -73,7 +97,9 @@ void Hints::PrepareLevel() {
 }
 
 void Hints::Layout(float bottom) {
-    hintPanel->anchoredPosition = {hintPanel->WorldPosition().x, bottom - 1070};
+    // From the canvas bottom, as the board stands: 100 units above it on a 2340-unit canvas.
+    float half = context.engine.Space().CanvasSize().y / 2;
+    hintPanel->anchoredPosition = {hintPanel->WorldPosition().x, bottom + 100 - half};
     SetOffsetMin(*kovaPanel, {0, bottom});
 }
 
@@ -91,7 +117,7 @@ void Hints::ForgetSearch(bool unmark) {
 
 void Hints::OnExtraWord(const std::vector<LetterFlight>& letters) {
     CountExtraWord();
-    CollectCoins(context, "letterFlight", letters, *bucketPunchImage);
+    CollectCoins(context, "letterFlight", letters, *bucketPunchImage, *hintPanel);
 }
 
 void Hints::HideHintPanel() {
@@ -118,8 +144,10 @@ void Hints::ShuffleButtonClick() {
             openShop();
         return;
     }
+    // Charged only for a board that exists: a shuffle that lays none costs nothing.
+    if (!play.ReshuffleBoard())
+        return;
     shuffleButton->button->enabled = false;
-    play.ReshuffleBoard();
     if (freeshufflecount <= 0) {
         db.updateUserCoin(-price, language);
         header.ShowStoredCoins();

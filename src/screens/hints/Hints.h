@@ -37,7 +37,12 @@ public:
     int BucketPayout() const;
     void HideHintPanel();
 
+    bool HandleBack() override;
+    bool HasOpenPanel() const override;
+    // The bucket panel covers the board: a swipe there must not find words under it.
+    bool BlocksBoard() const override;
     void OnLevelOpening() override;
+    void OnHomePage() override;
 
     // Letter search (LetterSearch.cpp)
     void SearchLetterButtonClick();
@@ -49,6 +54,11 @@ public:
     void ShowBucket(int count);
     void CountExtraWord();
     void PayBucket();
+    // The full bucket's coins and the count's correction, stored without the flight.
+    void StoreBucketPayout();
+    // Leaving the level during the full bucket's shake pays it at once: the payout and its
+    // correction belong to the level that filled the bucket.
+    void SettleBucketPayout();
     void HintBucketButtonClick();
     void CloseKova();
     void controlbucket();
@@ -100,6 +110,7 @@ private:
     int buldumkelimebuttonidindex = 0;     // how many of them are shown
     int bucketcount = 0;
     int tamamlatankelimesayisi = 0; // extra words of this level paid out by a full bucket
+    bool payoutPending = false;     // the full bucket shakes; its payout follows
     std::vector<View*> AlternativePanel;
     double startTime = 0;
     bool hintsira = true;

@@ -28,25 +28,41 @@ void Hints::CountExtraWord() {
         Tweens::ShakeParams shake{{0.2f, 0.2f}, 5, 10, true};
         TweenManager& tweens = context.engine.tweens;
         Tweens::ShakeScale(tweens, *hintBucketCircularImage, 2, shake);
-        Tweens::ShakeScale(tweens, *bucketPunchImage, 2, shake).OnComplete([this] { PayBucket(); });
+        payoutPending = true;
+        Tweens::ShakeScale(tweens, *bucketPunchImage, 2, shake).OnComplete([this] {
+            if (payoutPending)
+                PayBucket();
+        });
     } else {
         context.PlayEffect("alternativeWordSound");
     }
 }
 
 void Hints::PayBucket() {
-    LogoDb& db = *context.db;
-    const std::string& language = context.user_language;
-    int c = db.getUserCoin(language);
+    int c = context.db->getUserCoin(context.user_language);
     int k = std::stoi(context.Text("coin_kova"));
     CollectCoins(context, *bucketUnderCoinImage, *header.userCoinImage, *hintPanel,
                  *header.coinText, k, c, 0, CollectCoins::CANVAS_SCALE_FACTOR);
-    db.updateUserCoin(k, language);
+    StoreBucketPayout();
+    CollectCoins::CollectCoinSound(context, 0, 0.8f);
+}
+
+void Hints::StoreBucketPayout() {
+    LogoDb& db = *context.db;
+    const std::string& language = context.user_language;
+    payoutPending = false;
+    db.updateUserCoin(std::stoi(context.Text("coin_kova")), language);
     int s = db.getUserBucket(language);
     tamamlatankelimesayisi += BUCKET_GOAL - s;
     db.resetUserBucket(language);
     ShowBucket(0);
-    CollectCoins::CollectCoinSound(context, 0, 0.8f);
+}
+
+void Hints::SettleBucketPayout() {
+    if (!payoutPending)
+        return;
+    StoreBucketPayout();
+    header.ShowStoredCoins();
 }
 
 void Hints::HintBucketButtonClick() {
