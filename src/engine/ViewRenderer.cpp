@@ -135,6 +135,10 @@ struct Walker {
         cmd.kind = DrawKind::Text;
         float unitsToPixels = m.Scale().y * space.UnitsToPixels();
         cmd.fontPixels = t.fontSize * unitsToPixels;
+        // Scaled below a pixel a text is hidden, whatever size fitting would give it.
+        if (cmd.fontPixels < 1 || t.text.empty()) {
+            return;
+        }
         cmd.align = t.align;
         cmd.alpha = alpha;
         cmd.box = ScreenBox(v, m);

@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "engine/TextMeasurer.h"
 
 namespace {
 
@@ -28,6 +29,47 @@ TEST_F(EngineFixture, AClippingViewSkipsChildrenFarOutsideIt) {
     viewport->clipChildren = false;
     Step(0.016);
     EXPECT_EQ(engine.LastDrawList().size(), 5u) << "without clipping every row draws";
+}
+
+} // namespace
+
+namespace {
+
+// Every code point is half its pixel size wide.
+class HalfWidthMeasurer : public TextMeasurer {
+public:
+    float Width(std::string_view utf8, int pixels) override {
+        return static_cast<float>(utf8.size()) * static_cast<float>(pixels) / 2;
+    }
+    float LineHeight(int pixels) override { return static_cast<float>(pixels) * 1.2f; }
+};
+
+// A text that shrinks to fit stays hidden while its view is scaled to nothing: fitting must not
+// bring back a one-pixel speck of it.
+TEST_F(EngineFixture, AFittedTextScaledToNothingIsNotDrawn) {
+    HalfWidthMeasurer measurer;
+    engine.textMeasurer = &measurer;
+    engine.buildDrawListHeadless = true;
+    View* panel = Add(engine.Root(), "panel", {600, 200});
+    View* label = Add(*panel, "label", {600, 200});
+    label->text = TextFacet{};
+    label->text->text = "The Sea";
+    label->text->fontSize = 60;
+    label->text->minFontSize = 36;
+    auto texts = [&] {
+        int n = 0;
+        for (const DrawCommand& c : engine.LastDrawList())
+            n += c.kind == DrawKind::Text ? 1 : 0;
+        return n;
+    };
+    Step(0.016);
+    EXPECT_EQ(texts(), 1);
+    for (float scale : {0.0f, 0.001f}) {
+        panel->scale = {scale, scale};
+        Step(0.016);
+        EXPECT_EQ(texts(), 0) << "at scale " << scale;
+    }
+    engine.textMeasurer = nullptr;
 }
 
 } // namespace
