@@ -104,6 +104,13 @@ void GameHarness::WaitForBoard() {
     ASSERT_GT(Page().Play().BuildCount(), 0) << "the board was not built";
 }
 
+void GameHarness::PassTutorial() {
+    const Tutorial& tutorial = Page().TutorialSteps();
+    for (int page = 0; page < 2 && tutorial.Showing() && tutorial.tutorialOkButton->ActiveSelf();
+         ++page)
+        Tap(*tutorial.tutorialOkButton);
+}
+
 void GameHarness::StartLevel() {
     Tap(*Page().startButton);
     WaitForBoard();
