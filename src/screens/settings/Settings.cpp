@@ -20,6 +20,7 @@ Settings::Settings(ControllerContext& context, HeaderBar& header, LevelPlay& pla
         .Bind(musicButton, "musicButton")
         .Bind(soundButton, "soundButton")
         .Bind(notificationButton, "notificationButton")
+        .Bind(languageButton, "languageButton")
         .Bind(shopPagePanel, "shopPagePanel");
     for (int i = 0; i < static_cast<int>(LANGUAGE_BUTTON_CODES.size()); ++i)
         if (View* button = binder.Find("languageButton" + std::to_string(i)))

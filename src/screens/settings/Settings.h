@@ -42,6 +42,7 @@ public:
     View* musicButton = nullptr;
     View* soundButton = nullptr;
     View* notificationButton = nullptr;
+    View* languageButton = nullptr; // opens the language panel
     View* shopPagePanel = nullptr;
     std::vector<View*> languageButtons;
 
