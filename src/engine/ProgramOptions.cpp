@@ -78,6 +78,8 @@ ParsedOptions ParseProgramOptions(const std::vector<std::string>& args) {
             }
         } else if (!inlineValue && arg == "--autoplay-search") {
             o.autoplaySearch = true;
+        } else if (!inlineValue && arg == "--autoplay-settings") {
+            o.autoplaySettings = true;
         } else if (!inlineValue && arg == "--demo") {
             o.demo = true;
         } else if (!inlineValue && arg == "--headless") {
@@ -112,6 +114,8 @@ std::string ProgramUsage(const std::string& programName) {
            "default\n"
            "  --autoplay N            let the bot play N levels of the current language\n"
            "  --autoplay-search       the bot also presses the letter search once a level\n"
+           "  --autoplay-settings     after its first word the bot switches music and sound off\n"
+           "                          and on and changes the language, then plays on\n"
            "  --demo                  show the engine's demo scene\n"
            "  --cli-demo              run the command-line content demo\n"
            "  --help                  show this help\n"
