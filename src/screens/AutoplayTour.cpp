@@ -112,6 +112,7 @@ bool Autoplay::TourSettings(GamePage& page) {
             return true;
         report("settings: playing on in " + tourLanguage);
         tourStep = -1;
+        levelNumber = -1; // the level left behind is not counted
         return false;
     }
 }
