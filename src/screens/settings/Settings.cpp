@@ -21,6 +21,8 @@ Settings::Settings(ControllerContext& context, HeaderBar& header, LevelPlay& pla
         .Bind(soundButton, "soundButton")
         .Bind(notificationButton, "notificationButton")
         .Bind(languageButton, "languageButton")
+        .Bind(closeSetButton, "closeSetButton")
+        .Bind(closeLangButton, "closeLangButton")
         .Bind(shopPagePanel, "shopPagePanel");
     for (int i = 0; i < static_cast<int>(LANGUAGE_BUTTON_CODES.size()); ++i)
         if (View* button = binder.Find("languageButton" + std::to_string(i)))

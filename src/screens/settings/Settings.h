@@ -43,6 +43,8 @@ public:
     View* soundButton = nullptr;
     View* notificationButton = nullptr;
     View* languageButton = nullptr; // opens the language panel
+    View* closeSetButton = nullptr;
+    View* closeLangButton = nullptr;
     View* shopPagePanel = nullptr;
     std::vector<View*> languageButtons;
 
