@@ -38,6 +38,8 @@ private:
     bool TourSettings(GamePage& page);
     // Presses OK on a tutorial step after reading it; true while a step holds the bot.
     bool PassTutorial(GamePage& page);
+    // " (frame N)" for a report line, so scripts can find the moment again.
+    std::string AtFrame() const;
     void Tap(const View& view);
     void Fail(const std::string& why);
 
@@ -57,7 +59,8 @@ private:
     double nextActionTime = 0;
     int swipesThisLevel = 0;
     bool searchedThisLevel = false;
-    double readingSince = -1; // when the tutorial step in view was first seen
+    double readingSince = -1;     // when the tutorial step in view was first seen
+    bool swipedUnderStep = false; // the level-1 step was read and the swiping began
     int tourStep = 0;
     std::string tourLanguage;
 };

@@ -11,15 +11,20 @@ namespace {
 
 // Seconds the bot spends on a tutorial text before it acts, as a player reading it would.
 constexpr double TUTORIAL_READING = 4;
-// A pause between the steps of the settings tour.
-constexpr double TOUR_PAUSE = 0.5;
+// A look at each panel of the settings tour before the next press.
+constexpr double TOUR_PAUSE = 1.5;
 
 } // namespace
+
+std::string Autoplay::AtFrame() const {
+    return " (frame " + std::to_string(engine.FrameCount()) + ")";
+}
 
 bool Autoplay::PassTutorial(GamePage& page) {
     const Tutorial& tutorial = page.TutorialSteps();
     if (!tutorial.Showing()) {
         readingSince = -1;
+        swipedUnderStep = false;
         return false;
     }
     double now = engine.GameTime();
@@ -28,13 +33,20 @@ bool Autoplay::PassTutorial(GamePage& page) {
     if (now - readingSince < TUTORIAL_READING)
         return true;
     View* ok = tutorial.tutorialOkButton;
-    if (!ok->ActiveInHierarchy())
-        return false; // level 1: the first swipe itself closes the step
+    std::string level = std::to_string(page.Play().LevelNumber());
+    if (!ok->ActiveInHierarchy()) {
+        // Level 1: the first swipe itself closes the step.
+        if (!swipedUnderStep) {
+            swipedUnderStep = true;
+            report("tutorial: level " + level + " read" + AtFrame());
+        }
+        return false;
+    }
     if (ok->button && ok->button->enabled) {
         Tap(*ok);
-        report("tutorial: level " + std::to_string(page.Play().LevelNumber()) + " ok");
+        report("tutorial: level " + level + " ok" + AtFrame());
         readingSince = -1; // the next page is read afresh
-        nextActionTime = now + TOUR_PAUSE;
+        nextActionTime = now + 0.5;
     }
     return true;
 }
@@ -46,7 +58,7 @@ bool Autoplay::TourSettings(GamePage& page) {
     ControllerContext& context = page.Context();
     auto step = [&](View* button, const std::string& line) {
         Tap(*button);
-        report("settings: " + line);
+        report("settings: " + line + AtFrame());
         ++tourStep;
         nextActionTime = engine.GameTime() + TOUR_PAUSE;
         return true;

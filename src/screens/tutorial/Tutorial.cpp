@@ -36,6 +36,7 @@ Tutorial::Tutorial(ControllerContext& context, LevelPlay& play, ViewBinder& bind
         .Bind(mainCanvas, "mainCanvas")
         .Bind(gamePagePanel, "gamePagePanel")
         .Bind(wordFieldButton, "wordFieldButton");
+    infoPanelSize = tutorialInfoPanel->sizeDelta;
     // Put back in this order, each parent's children by rising place.
     for (View* view : {topBarPanel, hintPanel, hintSubjectPanel, searchLetterButton, shuffleButton,
                        hintBucketButton})
@@ -130,16 +131,21 @@ void Tutorial::CheckTutorial() {
     switch (play.LevelNumber()) {
     case 1:
         ShowStep("tutorialswipe", 0);
+        // Nothing to confirm: the first word found closes this step, and the text panel loses
+        // the room of the OK button.
+        Show(tutorialOkButton, false);
+        tutorialInfoPanel->sizeDelta = {infoPanelSize.x, infoPanelSize.y -
+                                                             tutorialOkButton->anchoredPosition.y -
+                                                             tutorialOkButton->sizeDelta.y * 0.5f};
         tutorialInfoPanel->SetWorldPosition(wordFieldButton->WorldPosition());
         KillArrow();
         Show(arrowImage, false);
-        // Nothing to confirm: the first word found closes this step.
-        Show(tutorialOkButton, false);
         Lift(topBarPanel);
         Lift(hintPanel);
         break;
     case 2:
         ShowStep("tutorialsubject", OVERLAY_ALPHA);
+        tutorialInfoPanel->sizeDelta = infoPanelSize;
         tutorialInfoPanel->SetWorldPosition({0, 0});
         PointArrow(*hintSubjectPanel, {1.2f, 0.75f}, {1, 1});
         Show(tutorialOkButton, true);
@@ -147,6 +153,7 @@ void Tutorial::CheckTutorial() {
         break;
     case 3:
         ShowStep("tutorialbucket", OVERLAY_ALPHA);
+        tutorialInfoPanel->sizeDelta = infoPanelSize;
         tutorialInfoPanel->SetWorldPosition({0, 0});
         PointArrow(*hintBucketButton, {0.4f, 1}, {1, 1});
         Show(tutorialOkButton, true);

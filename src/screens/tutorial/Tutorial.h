@@ -84,6 +84,7 @@ private:
     ControllerContext& context;
     LevelPlay& play;
     std::vector<Home> homes;
+    Vec2 infoPanelSize; // as the scene lays it out, with room for the OK button
 
     std::vector<int> tutorialWordButtonid; // the cells the hand traces, in letter order
     bool playhandbitti = true;             // no hand routine is waiting
