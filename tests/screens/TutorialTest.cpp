@@ -197,3 +197,22 @@ TEST(Tutorial, TheHandMovesOnToTheNextWordOnceOneIsFound) {
     game->RunSeconds(4);
     EXPECT_FALSE(IsShown(page.TutorialSteps().tutorialHandImage)) << "the level is over";
 }
+
+TEST(Tutorial, OnlyJapaneseTracesTwoLetterWords) {
+    struct Case {
+        const char* language;
+        FixtureLevel level;
+        std::vector<int> hand;
+    };
+    const Case cases[] = {
+        {"ja", {{"いぬ"}, {"いぬ"}}, {0, 1}},
+        {"en", {{"AT"}, {"AT"}}, {}},
+    };
+    for (const Case& c : cases) {
+        GameHarness game({c.level}, {}, c.language);
+        game.OpenGame();
+        game.StartLevel();
+        game.RunFrames(2);
+        EXPECT_EQ(game.Page().TutorialSteps().HandWord(), c.hand) << c.language;
+    }
+}

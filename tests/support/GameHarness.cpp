@@ -1,6 +1,7 @@
 #include "support/GameHarness.h"
 
 #include "content/Languages.h"
+#include "content/Utf8.h"
 #include "engine/RecordingAudio.h"
 #include "localization/ProductSettings.h"
 
@@ -25,7 +26,7 @@ std::string LevelListJson(const std::vector<FixtureLevel>& levels) {
             words += (w ? "," : "") + JsonString(level.words[w]);
         json += (i ? "," : "") + std::string("{\"generated_set\":") + JsonString(set) +
                 ",\"words\":[" + words + "],\"row\":" + std::to_string(level.rows.size()) +
-                ",\"column\":" + std::to_string(level.rows[0].size()) +
+                ",\"column\":" + std::to_string(utf8::Split(level.rows[0])->size()) +
                 ",\"subject\":" + JsonString(level.subject) +
                 ",\"level\":" + std::to_string(i + 1) + "}";
     }
