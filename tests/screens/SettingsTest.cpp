@@ -141,6 +141,22 @@ TEST(Settings, OpeningTheSettingsClosesTheTutorialAndHoldsTheBoard) {
     EXPECT_EQ(page.Play().Model().kalanKelimeler.size(), 1u) << "no swipe under the settings";
 }
 
+TEST(Settings, AShuffleUnderWayKeepsItsButtonOffWhenTheSettingsOpen) {
+    auto game = Game();
+    for (int i = 1; i < 5; ++i)
+        game->Page().Context().db->updateUserLevel("de");
+    game->StartLevel();
+    View* shuffle = game->Page().HintButtons().shuffleButton;
+    game->Tap(*shuffle);
+    ASSERT_FALSE(shuffle->button->enabled) << "until the new board stands";
+    game->Tap(*game->Page().Header().settingsButton);
+    EXPECT_FALSE(shuffle->button->enabled);
+    game->Tap(*Panels(*game).closeSetButton);
+    game->RunSeconds(1.5);
+    EXPECT_TRUE(shuffle->button->enabled);
+    EXPECT_EQ(game->Page().Play().BuildCount(), 2);
+}
+
 TEST(Settings, EachLanguageKeepsItsOwnProgressAndSavedBoard) {
     auto game = Game();
     LogoDb* db = game->Page().Context().db.get();

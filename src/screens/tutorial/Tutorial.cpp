@@ -179,6 +179,7 @@ void Tutorial::TutorialOkButtonClick() {
         Lift(searchLetterButton);
         shuffleButton->button->enabled = false;
         searchLetterButton->button->enabled = false;
+        hintsHeld = true;
     } else if (level == 3) {
         hintBucketButton->button->enabled = true;
         KillArrow();
@@ -194,8 +195,13 @@ void Tutorial::HideTutorial() {
         PutBack(home);
     if (warningPanel && mainCanvas)
         warningPanel->SetParent(mainCanvas); // last: warnings show over every panel
-    shuffleButton->button->enabled = true;
-    searchLetterButton->button->enabled = true;
+    // Only what the hint page held: a shuffle under way keeps its button off until its board
+    // stands, wherever the tutorial is closed from.
+    if (hintsHeld) {
+        shuffleButton->button->enabled = true;
+        searchLetterButton->button->enabled = true;
+        hintsHeld = false;
+    }
 }
 
 void Tutorial::DriveHand() {

@@ -90,4 +90,5 @@ private:
     bool playhandbitti = true;             // no hand routine is waiting
     bool tutorialcontrol = false;          // the board is up and its last word not yet found
     bool stepShown = false;                // this level's step came with its first board
+    bool hintsHeld = false;                // the hint page disabled the two hint buttons
 };
