@@ -1,21 +1,22 @@
 #!/usr/bin/env bash
 # Renders the game's pages headless to PNG in docs/screenshots/, at the game's window size
-# (540x1170). Pages the game reaches by itself are taken from the game; dialogs it does not
-# open on its own yet, or that the autoplay bot closes before they settle (the completion
-# dialog), are drawn from the game scene by the scene preview tool.
+# (540x1170). Pages the game reaches by itself, or that the autoplay bot opens, are taken from
+# the game; dialogs it does not open on its own yet, or that the bot closes before they settle
+# (the completion dialog), are drawn from the game scene by the scene preview tool.
 #
 #   scripts/screenshots.sh            (after cmake --preset default && cmake --build build)
 #
 # GAME, PREVIEW and OUT override the program paths and the output folder; LEVEL_FRAMES is the
 # frame of the autoplayed level shot, chosen to land mid-swipe on SHELL with the search mark on
-# the W of WAVE.
+# the W of WAVE, under the first tutorial step. The tutorial and settings shots are taken a
+# little before the bot's next press, at the frames its report lines name.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 GAME=${GAME:-./build/src/app/zephyra}
 PREVIEW=${PREVIEW:-./build/tools/scene-preview/zephyra-scene-preview}
 OUT=${OUT:-docs/screenshots}
-LEVEL_FRAMES=${LEVEL_FRAMES:-300}
+LEVEL_FRAMES=${LEVEL_FRAMES:-540}
 SIZE=540x1170
 MAX_BYTES=300000
 
@@ -107,12 +108,36 @@ database_shot() {
 }
 database_shot
 
+# bot_frame LOG PATTERN: the frame of the last bot line starting with PATTERN.
+bot_frame() {
+    local frame
+    frame=$(grep "^$2" "$1" | tail -n 1 | sed -n 's/.*(frame \([0-9]*\)).*/\1/p')
+    if [[ -z "$frame" ]]; then
+        echo "screenshots: the bot never reported \"$2\":" >&2
+        cat "$1" >&2
+        exit 1
+    fi
+    echo "$frame"
+}
+
+# The three tutorial steps, each while the bot reads it; the hand traces a word on level 1.
+TUTORIAL=(--device-language en --autoplay 3)
+"$GAME" --headless --data-dir "$WORK/tutorial-run" "${TUTORIAL[@]}" >"$WORK/tutorial.log" 2>&1
+shot tutorial-1 "${TUTORIAL[@]}" --frames $(($(bot_frame "$WORK/tutorial.log" "tutorial: level 1 read") - 90))
+shot tutorial-2 "${TUTORIAL[@]}" --frames $(($(bot_frame "$WORK/tutorial.log" "tutorial: level 2 ok") - 100))
+shot tutorial-3 "${TUTORIAL[@]}" --frames $(($(bot_frame "$WORK/tutorial.log" "tutorial: level 3 ok") - 100))
+
+# The settings and the language panel over a level, as the bot's settings tour opens them.
+TOUR=(--device-language en --autoplay 1 --autoplay-settings)
+"$GAME" --headless --data-dir "$WORK/tour-run" "${TOUR[@]}" >"$WORK/tour.log" 2>&1
+shot settings "${TOUR[@]}" --frames $(($(bot_frame "$WORK/tour.log" "settings: music off") - 40))
+shot settings-language "${TOUR[@]}" --frames $(($(bot_frame "$WORK/tour.log" "settings: language [a-z][a-z] (") - 40))
+
 GAME_PAGE=(--hide homePagePanel --show gamePagePanel)
 preview completion "${GAME_PAGE[@]}" --show successPanel --text subjectSuccessText="The Sea"
 preview praise "${GAME_PAGE[@]}" --show harikaPanel --text harikaText=Wonderful!
 preview bucket "${GAME_PAGE[@]}" --show kovaPanel \
     --fill wordColumn1Panel=alternativeEntry:CAT,BEE --fill wordColumn2Panel=alternativeEntry:OWL
-preview settings "${GAME_PAGE[@]}" --show settingsPanel
 preview shop --show shopPagePanel
 preview gift --show giftPanel
 preview gold --show retentionGoldPanel

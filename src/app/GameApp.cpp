@@ -53,8 +53,10 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
                                              std::printf("%s\n", line.c_str());
                                              std::fflush(stdout);
                                          });
-    if (bot)
+    if (bot) {
         bot->useSearch = o.autoplaySearch;
+        bot->tourSettings = o.autoplaySettings;
+    }
 
     bool homeReported = false;
     int tail = AUTOPLAY_TAIL_FRAMES;

@@ -55,6 +55,10 @@ CommandLine GameCommandLine(ProgramOptions& o, const std::string& program = "zep
                          o.autoplay, 1, MAX_COUNT, "a whole number of levels, at least 1"),
             FlagOption("autoplay-search", "the bot also presses the letter search once a level",
                        o.autoplaySearch),
+            FlagOption("autoplay-settings",
+                       "after its first word the bot switches music and sound off and on and "
+                       "changes the language, then plays on",
+                       o.autoplaySettings),
             FlagOption("demo", "show the engine's demo scene", o.demo),
             FlagOption("cli-demo", "run the command-line content demo", o.cliDemo),
         });

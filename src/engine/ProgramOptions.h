@@ -17,9 +17,10 @@ struct ProgramOptions {
     bool help = false;
     bool version = false;
     bool cliDemo = false;
-    bool demo = false;           // the engine's demo scene instead of the game
-    int autoplay = 0;            // levels for the bot to play, 0 for none
-    bool autoplaySearch = false; // the bot also presses the letter search once a level
+    bool demo = false;             // the engine's demo scene instead of the game
+    int autoplay = 0;              // levels for the bot to play, 0 for none
+    bool autoplaySearch = false;   // the bot also presses the letter search once a level
+    bool autoplaySettings = false; // the bot tours the settings and changes the language
     int windowWidth = 540;
     int windowHeight = 1170;
 };

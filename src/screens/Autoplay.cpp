@@ -72,6 +72,8 @@ void Autoplay::Step() {
     BoardPlay& play = page->Play();
     LevelCompletion& completion = page->Completion();
     if (page->PageState() == 0) {
+        if (TourSettings(*page))
+            return;
         if (page->startButton->ActiveInHierarchy() && page->startButton->button->enabled)
             Tap(*page->startButton);
         nextActionTime = engine.GameTime() + 0.5;
@@ -103,6 +105,8 @@ void Autoplay::Step() {
     }
     const BoardModel& board = play.Model();
     if (!BoardAtRest(play) || board.kalanKelimeler.empty())
+        return;
+    if (PassTutorial(*page) || TourSettings(*page))
         return;
 
     const Hints& hints = page->HintButtons();

@@ -7,11 +7,13 @@
 
 class Engine;
 class BoardPlay;
+class GamePage;
 class ScreenHost;
 
 // The bot: passes the splash and the home page, then finds a remaining word on the board with
 // the board rules and swipes it with pointer events, level after level. Between swipes it
-// checks that every tile stands on its cell.
+// checks that every tile stands on its cell. It reads each tutorial step a moment and presses
+// its OK button, as a new player does.
 class Autoplay {
 public:
     Autoplay(Engine& engine, ScreenHost& host, InjectingBackend& input, int levels,
@@ -19,6 +21,9 @@ public:
 
     // Presses the letter search once on the first board of every level, as a player might.
     bool useSearch = false;
+    // After the first word it finds, opens the settings, switches music and sound off and on,
+    // changes the language on the language panel and plays on in the new language.
+    bool tourSettings = false;
 
     // Looks at the screen and queues the next input; call once before every frame.
     void Step();
@@ -29,6 +34,12 @@ public:
 
 private:
     bool BoardAtRest(const BoardPlay& play) const;
+    // One action of the settings tour; false once the tour has nothing left to do.
+    bool TourSettings(GamePage& page);
+    // Presses OK on a tutorial step after reading it; true while a step holds the bot.
+    bool PassTutorial(GamePage& page);
+    // " (frame N)" for a report line, so scripts can find the moment again.
+    std::string AtFrame() const;
     void Tap(const View& view);
     void Fail(const std::string& why);
 
@@ -48,4 +59,8 @@ private:
     double nextActionTime = 0;
     int swipesThisLevel = 0;
     bool searchedThisLevel = false;
+    double readingSince = -1;     // when the tutorial step in view was first seen
+    bool swipedUnderStep = false; // the level-1 step was read and the swiping began
+    int tourStep = 0;
+    std::string tourLanguage;
 };

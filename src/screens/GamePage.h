@@ -9,7 +9,8 @@
 #include "screens/hints/Hints.h"
 #include "screens/pending/PendingMapCalendar.h"
 #include "screens/pending/PendingRewards.h"
-#include "screens/pending/PendingTutorialSettings.h"
+#include "screens/settings/Settings.h"
+#include "screens/tutorial/Tutorial.h"
 
 #include <functional>
 #include <string>
@@ -53,7 +54,8 @@ public:
     Hints& HintButtons() { return hints; }
     LevelCompletion& Completion() { return completion; }
     PendingMapCalendar& MapCalendar() { return mapCalendar; }
-    PendingTutorialSettings& TutorialSettings() { return tutorialSettings; }
+    Tutorial& TutorialSteps() { return tutorial; }
+    Settings& SettingsPanels() { return settings; }
     PendingRewards& Rewards() { return rewards; }
 
     View* mainCanvas = nullptr;
@@ -76,7 +78,8 @@ private:
     Hints hints;
     LevelCompletion completion;
     PendingMapCalendar mapCalendar;
-    PendingTutorialSettings tutorialSettings;
+    Tutorial tutorial;
+    Settings settings;
     PendingRewards rewards;
 
     // Every controller, in the order the back key asks them: topmost panels first.

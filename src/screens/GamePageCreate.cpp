@@ -9,7 +9,8 @@ GamePage::GamePage(GameContext& host, ViewBinder&& binder)
     : context(host), header(context, binder), boardPlay(context, header, *this, binder),
       hints(context, header, boardPlay, binder),
       completion(context, header, boardPlay, *this, binder),
-      mapCalendar(context, header, *this, binder), tutorialSettings(boardPlay, *this, binder),
+      mapCalendar(context, header, *this, binder), tutorial(context, boardPlay, binder),
+      settings(context, header, boardPlay, *this, tutorial, binder),
       rewards(context, *this, binder) {
     binder.Bind(mainCanvas, "mainCanvas")
         .Bind(homePagePanel, "homePagePanel")
@@ -41,7 +42,7 @@ GamePage::~GamePage() {
 }
 
 void GamePage::ConnectControllers() {
-    controllers = {&tutorialSettings, &rewards, &mapCalendar, &hints, &completion, &boardPlay};
+    controllers = {&settings, &tutorial, &rewards, &mapCalendar, &hints, &completion, &boardPlay};
     for (ScreenController* controller : controllers)
         boardPlay.AddBoardBlocker([controller] { return controller->BlocksBoard(); });
 
@@ -51,7 +52,7 @@ void GamePage::ConnectControllers() {
         completion.ResetForLevel();
         hints.ResetForLevel();
         rewards.ResetGifts();
-        tutorialSettings.ResetForLevel();
+        tutorial.ResetForLevel();
     };
     board.levelPrepared = [this] { hints.PrepareLevel(); };
     board.layout = [this](float bottom) {
@@ -59,10 +60,10 @@ void GamePage::ConnectControllers() {
         completion.Layout(bottom);
     };
     board.tilesPlaced = [this] { hints.EnableShuffle(); };
-    board.boardBuilt = [this] { tutorialSettings.OnBoardBuilt(); };
-    board.firstWordOfLevel1 = [this] { tutorialSettings.HideTutorial(); };
+    board.boardBuilt = [this] { tutorial.OnBoardBuilt(); };
+    board.firstWordOfLevel1 = [this] { tutorial.HideTutorial(); };
     board.boardSettled = [this] {
-        tutorialSettings.OnBoardSettled();
+        tutorial.OnBoardSettled();
         hints.RestartIdle();
     };
     board.searchInvalidated = [this](bool unmark) { hints.ForgetSearch(unmark); };
@@ -78,7 +79,7 @@ void GamePage::ConnectControllers() {
 
     CompletionHooks& end = completion.hooks;
     end.bucketPayout = [this] { return hints.BucketPayout(); };
-    end.levelEnded = [this] { tutorialSettings.OnLevelEnded(); };
+    end.levelEnded = [this] { tutorial.OnLevelEnded(); };
     end.dialogShown = [this] { hints.HideHintPanel(); };
     end.showGift = [this] { rewards.showGift(); };
     end.dailySolved = [this] { rewards.showAdmobInterstitial(); };
@@ -86,6 +87,7 @@ void GamePage::ConnectControllers() {
 
     frameHooks = {
         [this] { boardPlay.HandleInput(); },
+        [this] { tutorial.DriveHand(); },
         [this] { hints.IdleNudge(stateback == 1); },
         [this] { boardPlay.CheckSettled(); },
     };
@@ -133,14 +135,14 @@ void GamePage::WireButtons(ViewBinder& binder) {
         {"dailyCollectCoinButton", [this] { mapCalendar.DailyCollectCoinButtonClick(); }, false},
         {"dailyCollectStarButton", [this] { mapCalendar.DailyCollectStarButtonClick(); }, false},
         // Tutorial, settings and language
-        {"settingsButton", [this] { tutorialSettings.SettingsButtonClick(); }, true},
-        {"musicButton", [this] { tutorialSettings.MusicButtonClick(); }, false},
-        {"soundButton", [this] { tutorialSettings.SoundButtonClick(); }, false},
-        {"notificationButton", [this] { tutorialSettings.NotificationButtonClick(); }, false},
-        {"closeSetButton", [this] { tutorialSettings.CloseSettings(); }, true},
-        {"closeLangButton", [this] { tutorialSettings.CloseLanguage(); }, true},
-        {"languageButton", [this] { tutorialSettings.LanguageButtonClick(); }, true},
-        {"tutorialOkButton", [this] { tutorialSettings.TutorialOkButtonClick(); }, false},
+        {"settingsButton", [this] { settings.SettingsButtonClick(); }, true},
+        {"musicButton", [this] { settings.MusicButtonClick(); }, false},
+        {"soundButton", [this] { settings.SoundButtonClick(); }, false},
+        {"notificationButton", [this] { settings.NotificationButtonClick(); }, false},
+        {"closeSetButton", [this] { settings.CloseSettings(); }, true},
+        {"closeLangButton", [this] { settings.CloseLanguage(); }, true},
+        {"languageButton", [this] { settings.LanguageButtonClick(); }, true},
+        {"tutorialOkButton", [this] { tutorial.TutorialOkButtonClick(); }, false},
         // Bonus rewards, the shop and the videos
         {"shopButton", [this] { rewards.ShopButtonClick(); }, true},
         {"giftCollectButton", [this] { rewards.GiftCollectButtonClick(); }, true},
@@ -167,9 +169,9 @@ void GamePage::WireButtons(ViewBinder& binder) {
     };
     for (const Entry& entry : table)
         Wire(binder, entry.button, entry.action, entry.adFirst);
-    const std::vector<View*>& languageButtons = tutorialSettings.languageButtons;
+    const std::vector<View*>& languageButtons = settings.languageButtons;
     for (int i = 0; i < static_cast<int>(languageButtons.size()); ++i)
         if (languageButtons[i]->button)
             languageButtons[i]->button->AddListener(
-                [this, i] { tutorialSettings.LangSelectButtonClick(i); });
+                [this, i] { settings.LangSelectButtonClick(i); });
 }

@@ -140,7 +140,7 @@ void GamePage::SetNamedCaption(const char* viewName, const std::string& text) {
 }
 
 void GamePage::SetTexts() {
-    const std::vector<View*>& languageButtons = tutorialSettings.languageButtons;
+    const std::vector<View*>& languageButtons = settings.languageButtons;
     for (std::size_t i = 0; i < languageButtons.size() && i < LANGUAGE_NAME_KEYS.size(); ++i)
         SetCaption(languageButtons[i], context.Text(LANGUAGE_NAME_KEYS[i]));
     header.SetTitle(header.LevelTitle());

@@ -38,7 +38,8 @@ TEST(Layering, TheBoardIncludesNoViewsScreensOrDatabase) {
 }
 
 TEST(Layering, ControllersReachEachOtherWithoutGamePage) {
-    for (const char* folder : {"boardplay", "hints", "completion", "coins", "pending"})
+    for (const char* folder :
+         {"boardplay", "hints", "completion", "coins", "pending", "tutorial", "settings"})
         EXPECT_EQ(IncludesUnder(SRC / "screens" / folder, {"screens/GamePage.h"}),
                   std::vector<std::string>{})
             << folder;

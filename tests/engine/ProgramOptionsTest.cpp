@@ -8,10 +8,10 @@
 namespace {
 
 TEST(ProgramOptions, ReadsEveryOption) {
-    auto parsed = ParseProgramOptions({"--data-dir", "d", "--resources=r", "--device-language",
-                                       "tr", "--headless", "--frames", "120", "--screenshot",
-                                       "shot.png", "--font", "f.ttf", "--cli-demo", "--demo",
-                                       "--autoplay", "40", "--window-size", "600x800"});
+    auto parsed = ParseProgramOptions(
+        {"--data-dir", "d", "--resources=r", "--device-language", "tr", "--headless", "--frames",
+         "120", "--screenshot", "shot.png", "--font", "f.ttf", "--cli-demo", "--demo", "--autoplay",
+         "40", "--autoplay-settings", "--window-size", "600x800"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const ProgramOptions& o = *parsed.options;
     EXPECT_EQ(o.dataDir, "d");
@@ -24,6 +24,7 @@ TEST(ProgramOptions, ReadsEveryOption) {
     EXPECT_TRUE(o.cliDemo);
     EXPECT_TRUE(o.demo);
     EXPECT_EQ(o.autoplay, 40);
+    EXPECT_TRUE(o.autoplaySettings);
     EXPECT_EQ(o.windowWidth, 600);
     EXPECT_EQ(o.windowHeight, 800);
     EXPECT_FALSE(o.help);
@@ -58,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--screenshot", "--headless"}, "--screenshot needs a value"},
         BadArgs{{"--resources="}, "--resources needs a value"},
         BadArgs{{"--headless=yes"}, "unknown option '--headless=yes'"},
+        BadArgs{{"--autoplay-settings=1"}, "unknown option '--autoplay-settings=1'"},
         BadArgs{{"--autoplay", "-3"}, "--autoplay needs a whole number of levels, at least 1"},
         BadArgs{{"--window-size", "600"},
                 "--window-size needs WIDTHxHEIGHT in pixels, such as 540x1170"},

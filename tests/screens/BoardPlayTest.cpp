@@ -67,6 +67,7 @@ TEST(BoardPlay, ALevelIsPlayedByDraggingFromItsFirstToItsLastWord) {
 TEST(BoardPlay, SelectionFollowsTheAnchorsRowOrColumn) {
     auto game = AtLevel(2);
     game->StartLevel();
+    game->PassTutorial();
     GamePage& page = game->Page();
 
     // Along the row, then down the anchor's column: only the anchor stays.
@@ -161,6 +162,7 @@ TEST(BoardPlay, EmptyColumnsCloseAfterAWordLeavesThem) {
 TEST(BoardPlay, ADeadBoardIsLaidAfreshAtNoCharge) {
     auto game = AtLevel(3);
     game->StartLevel();
+    game->PassTutorial();
     GamePage& page = game->Page();
     game->Swipe(0, 2); // CAT leaves DGO, which holds no DOG either way
     EXPECT_NE(std::find(game->log.lines.begin(), game->log.lines.end(), "hiç kelime bulamadım."),
@@ -177,6 +179,7 @@ TEST(BoardPlay, ShufflesUseTheFreeOnesThenCoinsThenAskForTheShop) {
     GamePage& page = game->Page();
     page.Context().db->updateUserFreeShuffle(-2, "en");
     game->StartLevel();
+    game->PassTutorial();
     EXPECT_TRUE(page.HintButtons().shuffleFreePanel->ActiveSelf());
 
     game->Tap(*page.HintButtons().shuffleButton);
@@ -266,9 +269,9 @@ TEST(StartUp, TheBackKeyQuitsFromTheHomePageButOnlyClosesAPanel) {
     GameHarness game(LEVELS, DICTIONARY);
     game.OpenGame();
     GamePage& page = game.Page();
-    page.TutorialSettings().settingsPanel->SetActive(true);
+    page.SettingsPanels().settingsPanel->SetActive(true);
     game.Back();
-    EXPECT_FALSE(page.TutorialSettings().settingsPanel->ActiveSelf());
+    EXPECT_FALSE(page.SettingsPanels().settingsPanel->ActiveSelf());
     EXPECT_EQ(game.device.quits, 0);
     game.Back();
     EXPECT_EQ(game.device.quits, 1);

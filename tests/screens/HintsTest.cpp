@@ -143,7 +143,9 @@ TEST(WordBucket, AFullStoredBucketPaysAtLevelStart) {
 
 TEST(WordBucket, TheBucketOpensFromLevelFour) {
     auto game = Game(3);
+    game->PassTutorial();
     GamePage& page = game->Page();
+    ASSERT_TRUE(page.HintButtons().hintBucketButton->button->enabled);
     game->Tap(*page.HintButtons().hintBucketButton);
     EXPECT_FALSE(page.HintButtons().kovaPanel->ActiveSelf());
 }

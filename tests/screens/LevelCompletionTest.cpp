@@ -27,6 +27,7 @@ void Finish(GameHarness& game, int replay = -1) {
         game.Page().LoadGamePage(replay);
         game.WaitForBoard();
     }
+    game.PassTutorial();
     game.Swipe(0, 2, 4, 0);
 }
 

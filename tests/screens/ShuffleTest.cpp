@@ -26,6 +26,7 @@ TEST(Shuffle, EveryPaidShuffleLaysABoardThatHoldsAndClearsEveryRemainingWord) {
     db.updateUserCoin(1000, "en");
     page.Context().rng.seed(5);
     game.StartLevel();
+    game.PassTutorial();
     ASSERT_EQ(page.Play().Model().kalanKelimeler.size(), 3u);
     constexpr int SHUFFLES = 12;
     for (int i = 0; i < SHUFFLES; ++i) {
@@ -62,6 +63,7 @@ TEST(Shuffle, AShuffleThatLaysNoBoardChargesNothingAndKeepsTheBoardAndTheButton)
         db.updateUserFreeShuffle(-3, "en");
         db.updateUserLevel("en");
         game.StartLevel();
+        game.PassTutorial();
         std::string board = game.Board();
         game.Tap(*page.HintButtons().shuffleButton);
         game.RunSeconds(1.5);

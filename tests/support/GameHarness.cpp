@@ -2,6 +2,7 @@
 
 #include "content/Languages.h"
 #include "content/LevelChoice.h"
+#include "content/Utf8.h"
 #include "engine/RecordingAudio.h"
 #include "localization/ProductSettings.h"
 
@@ -26,7 +27,7 @@ std::string LevelListJson(const std::vector<FixtureLevel>& levels, int firstNumb
             words += (w ? "," : "") + JsonString(level.words[w]);
         json += (i ? "," : "") + std::string("{\"generated_set\":") + JsonString(set) +
                 ",\"words\":[" + words + "],\"row\":" + std::to_string(level.rows.size()) +
-                ",\"column\":" + std::to_string(level.rows[0].size()) +
+                ",\"column\":" + std::to_string(utf8::Split(level.rows[0])->size()) +
                 ",\"subject\":" + JsonString(level.subject) +
                 ",\"level\":" + std::to_string(firstNumber + static_cast<int>(i)) + "}";
     }
@@ -125,6 +126,13 @@ void GameHarness::WaitForBoard() {
     // The board drops 3 s after the level opens and lands within about 1.5 s.
     RunSeconds(5);
     ASSERT_GT(Page().Play().BuildCount(), 0) << "the board was not built";
+}
+
+void GameHarness::PassTutorial() {
+    const Tutorial& tutorial = Page().TutorialSteps();
+    for (int page = 0; page < 2 && tutorial.Showing() && tutorial.tutorialOkButton->ActiveSelf();
+         ++page)
+        Tap(*tutorial.tutorialOkButton);
 }
 
 void GameHarness::StartLevel() {

@@ -54,6 +54,8 @@ public:
     // Presses the start button and waits until the board stands.
     void StartLevel();
     void WaitForBoard();
+    // Presses the tutorial's OK button while its step asks for it (levels 2 and 3).
+    void PassTutorial();
 
     // Drags from one board cell to another through the real input path, then lets the
     // board settle.
