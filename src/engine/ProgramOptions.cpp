@@ -1,5 +1,6 @@
 #include "engine/ProgramOptions.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -11,6 +12,26 @@ bool ParseFrames(const std::string& text, int& out) {
         return false;
     }
     out = value;
+    return true;
+}
+
+// "YYYY-MM-DD" naming a real day.
+bool ParseDate(const std::string& text, std::optional<LocalDate>& out) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return false;
+    int parts[3] = {};
+    const std::pair<std::size_t, std::size_t> fields[3] = {{0, 4}, {5, 2}, {8, 2}};
+    for (int i = 0; i < 3; ++i) {
+        const char* begin = text.data() + fields[i].first;
+        const char* end = begin + fields[i].second;
+        if (!std::all_of(begin, end, [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        std::from_chars(begin, end, parts[i]);
+    }
+    LocalDate date{parts[0], parts[1], parts[2]};
+    if (!IsValidDate(date))
+        return false;
+    out = date;
     return true;
 }
 
@@ -76,6 +97,13 @@ ParsedOptions ParseProgramOptions(const std::vector<std::string>& args) {
             if (!takeValue() || !ParseFrames(value, o.autoplay)) {
                 return {std::nullopt, "--autoplay needs a whole number of levels, at least 1"};
             }
+        } else if (name == "--today") {
+            if (!takeValue() || !ParseDate(value, o.today)) {
+                return {std::nullopt,
+                        "--today needs a calendar date YYYY-MM-DD, such as 2027-03-02"};
+            }
+        } else if (!inlineValue && arg == "--autoplay-daily") {
+            o.autoplayDaily = true;
         } else if (!inlineValue && arg == "--autoplay-search") {
             o.autoplaySearch = true;
         } else if (!inlineValue && arg == "--demo") {
@@ -112,6 +140,8 @@ std::string ProgramUsage(const std::string& programName) {
            "default\n"
            "  --autoplay N            let the bot play N levels of the current language\n"
            "  --autoplay-search       the bot also presses the letter search once a level\n"
+           "  --autoplay-daily        the bot plays today's daily puzzle from the calendar\n"
+           "  --today YYYY-MM-DD      run as if today were this date\n"
            "  --demo                  show the engine's demo scene\n"
            "  --cli-demo              run the command-line content demo\n"
            "  --help                  show this help\n"

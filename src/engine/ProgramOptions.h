@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/LocalDate.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,9 +18,11 @@ struct ProgramOptions {
     bool help = false;
     bool version = false;
     bool cliDemo = false;
-    bool demo = false;           // the engine's demo scene instead of the game
-    int autoplay = 0;            // levels for the bot to play, 0 for none
-    bool autoplaySearch = false; // the bot also presses the letter search once a level
+    bool demo = false;              // the engine's demo scene instead of the game
+    int autoplay = 0;               // levels for the bot to play, 0 for none
+    bool autoplaySearch = false;    // the bot also presses the letter search once a level
+    bool autoplayDaily = false;     // the bot then plays today's daily puzzle from the calendar
+    std::optional<LocalDate> today; // the game's date instead of the device's
     int windowWidth = 540;
     int windowHeight = 1170;
 };

@@ -7,10 +7,27 @@
 namespace {
 
 TEST(ProgramOptions, ReadsEveryOption) {
-    auto parsed = ParseProgramOptions({"--data-dir", "d", "--resources=r", "--device-language",
-                                       "tr", "--headless", "--frames", "120", "--screenshot",
-                                       "shot.png", "--font", "f.ttf", "--cli-demo", "--demo",
-                                       "--autoplay", "40", "--window-size", "600x800"});
+    auto parsed = ParseProgramOptions({"--data-dir",
+                                       "d",
+                                       "--resources=r",
+                                       "--device-language",
+                                       "tr",
+                                       "--headless",
+                                       "--frames",
+                                       "120",
+                                       "--screenshot",
+                                       "shot.png",
+                                       "--font",
+                                       "f.ttf",
+                                       "--cli-demo",
+                                       "--demo",
+                                       "--autoplay",
+                                       "40",
+                                       "--window-size",
+                                       "600x800",
+                                       "--autoplay-daily",
+                                       "--today",
+                                       "2028-02-29"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const ProgramOptions& o = *parsed.options;
     EXPECT_EQ(o.dataDir, "d");
@@ -25,6 +42,8 @@ TEST(ProgramOptions, ReadsEveryOption) {
     EXPECT_EQ(o.autoplay, 40);
     EXPECT_EQ(o.windowWidth, 600);
     EXPECT_EQ(o.windowHeight, 800);
+    EXPECT_TRUE(o.autoplayDaily);
+    EXPECT_EQ(o.today, (LocalDate{2028, 2, 29}));
     EXPECT_FALSE(o.help);
 }
 
@@ -58,7 +77,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--window-size", "600"},
                 "--window-size needs WIDTHxHEIGHT in pixels, such as 540x1170"},
         BadArgs{{"--window-size", "0x800"},
-                "--window-size needs WIDTHxHEIGHT in pixels, such as 540x1170"}));
+                "--window-size needs WIDTHxHEIGHT in pixels, such as 540x1170"},
+        BadArgs{{"--today"}, "--today needs a calendar date YYYY-MM-DD, such as 2027-03-02"},
+        BadArgs{{"--today", "2027-3-2"},
+                "--today needs a calendar date YYYY-MM-DD, such as 2027-03-02"},
+        BadArgs{{"--today=2027-02-29"},
+                "--today needs a calendar date YYYY-MM-DD, such as 2027-03-02"},
+        BadArgs{{"--today", "2027-13-01"},
+                "--today needs a calendar date YYYY-MM-DD, such as 2027-03-02"},
+        BadArgs{{"--today", "+027-03-02"},
+                "--today needs a calendar date YYYY-MM-DD, such as 2027-03-02"},
+        BadArgs{{"--today", "2027-03-02x"},
+                "--today needs a calendar date YYYY-MM-DD, such as 2027-03-02"}));
 
 struct LocaleCase {
     const char* locale;
