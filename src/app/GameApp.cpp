@@ -26,7 +26,7 @@ constexpr int AUTOPLAY_TAIL_FRAMES = 120;
 int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
     auto started = std::chrono::steady_clock::now();
     Engine* engineForQuit = nullptr;
-    std::unique_ptr<DeviceServices> device;
+    std::unique_ptr<SystemDeviceServices> device;
     if (o.headless)
         device = std::make_unique<SystemDeviceServices>(o.dataDir, o.deviceLanguage, [&] {
             if (engineForQuit)
@@ -35,6 +35,8 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
     else
         device = std::make_unique<SdlDeviceServices>(o.dataDir, o.deviceLanguage);
 
+    if (o.today)
+        device->SetToday(*o.today);
     StartDebugLog(*device);
     Platform platform(o, resources);
     InjectingBackend backend(platform.backend());

@@ -9,8 +9,9 @@ GamePage::GamePage(GameContext& host, ViewBinder&& binder)
     : context(host), header(context, binder), boardPlay(context, header, *this, binder),
       hints(context, header, boardPlay, binder),
       completion(context, header, boardPlay, *this, binder),
-      mapCalendar(context, header, *this, binder), tutorialSettings(boardPlay, *this, binder),
-      rewards(context, *this, binder) {
+      levelMap(context, header, boardPlay, *this, binder),
+      calendar(context, header, boardPlay, *this, binder),
+      tutorialSettings(boardPlay, *this, binder), rewards(context, *this, binder) {
     binder.Bind(mainCanvas, "mainCanvas")
         .Bind(homePagePanel, "homePagePanel")
         .Bind(gamePagePanel, "gamePagePanel")
@@ -41,7 +42,8 @@ GamePage::~GamePage() {
 }
 
 void GamePage::ConnectControllers() {
-    controllers = {&tutorialSettings, &rewards, &mapCalendar, &hints, &completion, &boardPlay};
+    controllers = {&tutorialSettings, &rewards,  &calendar, &levelMap, &hints,
+                   &completion,       &boardPlay};
     for (ScreenController* controller : controllers)
         boardPlay.AddBoardBlocker([controller] { return controller->BlocksBoard(); });
 
@@ -81,7 +83,7 @@ void GamePage::ConnectControllers() {
     end.levelEnded = [this] { tutorialSettings.OnLevelEnded(); };
     end.dialogShown = [this] { hints.HideHintPanel(); };
     end.showGift = [this] { rewards.showGift(); };
-    end.dailySolved = [this] { rewards.showAdmobInterstitial(); };
+    end.dailySolved = [this] { calendar.OnDailySolved(); };
     end.offerVideo = [this](int coins) { rewards.SetVideoReward(coins); };
 
     frameHooks = {
@@ -125,13 +127,13 @@ void GamePage::WireButtons(ViewBinder& binder) {
         {"completeRestartButton", [this] { completion.completeRestartButtonClick(); }, true},
         {"completeHomeButton", [this] { completion.completeHomeButtonClick(); }, true},
         // Level map and daily calendar
-        {"levelsButton", [this] { mapCalendar.LevelsButtonClick(); }, true},
-        {"centerButton", [this] { mapCalendar.CenterButtonClick(); }, true},
-        {"dailyPuzzleButton", [this] { mapCalendar.DailyPuzzleButtonClick(); }, true},
-        {"dailyPuzzlePlayButton", [this] { mapCalendar.DailyPlayButtonClick(); }, false},
+        {"levelsButton", [this] { levelMap.LevelsButtonClick(); }, true},
+        {"centerButton", [this] { levelMap.CenterButtonClick(); }, true},
+        {"dailyPuzzleButton", [this] { calendar.DailyPuzzleButtonClick(); }, true},
+        {"dailyPuzzlePlayButton", [this] { calendar.DailyPlayButtonClick(); }, false},
         {"dailyLevelPlayButton", [this] { StartButtonClick(); }, false},
-        {"dailyCollectCoinButton", [this] { mapCalendar.DailyCollectCoinButtonClick(); }, false},
-        {"dailyCollectStarButton", [this] { mapCalendar.DailyCollectStarButtonClick(); }, false},
+        {"dailyCollectCoinButton", [this] { calendar.DailyCollectCoinButtonClick(); }, false},
+        {"dailyCollectStarButton", [this] { calendar.DailyCollectStarButtonClick(); }, false},
         // Tutorial, settings and language
         {"settingsButton", [this] { tutorialSettings.SettingsButtonClick(); }, true},
         {"musicButton", [this] { tutorialSettings.MusicButtonClick(); }, false},

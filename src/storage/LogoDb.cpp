@@ -317,12 +317,25 @@ std::array<int, 2> LogoDb::getDailyPuzzleMonthYear(std::string_view language) {
     return {static_cast<int>(statement.ColumnInt(0)), static_cast<int>(statement.ColumnInt(1))};
 }
 
+std::vector<int> LogoDb::getDailyPuzzleDayList(std::string_view language, int month, int year) {
+    auto statement = getDbCommand("SELECT DISTINCT gun FROM DailyPuzzle WHERE language = ? AND "
+                                  "ay = ? AND yil = ? ORDER BY gun");
+    statement.Bind(1, language).Bind(2, month).Bind(3, year);
+    std::vector<int> days;
+    while (statement.Step())
+        days.push_back(static_cast<int>(statement.ColumnInt(0)));
+    return days;
+}
+
 void LogoDb::checkNewMonth(std::string_view language) {
+    // Every row is tested, not only the first: a day stored late in a month must not keep an
+    // earlier month's days alive, nor take the current month's days with it.
     LocalDate now = today();
-    auto [month, year] = getDailyPuzzleMonthYear(language);
-    if (month == now.month && year == now.year)
-        return;
-    getDbCommand("DELETE FROM DailyPuzzle WHERE language = ?").Bind(1, language).Execute();
+    getDbCommand("DELETE FROM DailyPuzzle WHERE language = ? AND NOT (ay = ? AND yil = ?)")
+        .Bind(1, language)
+        .Bind(2, now.month)
+        .Bind(3, now.year)
+        .Execute();
 }
 
 void LogoDb::addGunlukAltin() {
