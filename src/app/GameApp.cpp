@@ -49,14 +49,17 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
     host.LoadScreen(0);
 
     std::unique_ptr<Autoplay> bot;
-    if (o.autoplay > 0)
+    if (o.autoplay > 0 || o.autoplayDaily)
         bot = std::make_unique<Autoplay>(engine, host, backend, o.autoplay,
                                          [](const std::string& line) {
                                              std::printf("%s\n", line.c_str());
                                              std::fflush(stdout);
                                          });
-    if (bot)
+    if (bot) {
         bot->useSearch = o.autoplaySearch;
+        if (o.autoplayDaily)
+            bot->PlayDaily();
+    }
 
     bool homeReported = false;
     int tail = AUTOPLAY_TAIL_FRAMES;
@@ -82,6 +85,10 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
         return 1;
     if (bot && bot->Failed()) {
         std::fprintf(stderr, "zephyra: autoplay: %s\n", bot->Failure().c_str());
+        return 1;
+    }
+    if (bot && !bot->Done() && bot->OnDailyPuzzle()) {
+        std::fprintf(stderr, "zephyra: autoplay: stopped before the daily puzzle was collected\n");
         return 1;
     }
     if (bot && !bot->Done()) {

@@ -7,11 +7,13 @@
 
 class Engine;
 class BoardPlay;
+class GamePage;
 class ScreenHost;
 
 // The bot: passes the splash and the home page, then finds a remaining word on the board with
 // the board rules and swipes it with pointer events, level after level. Between swipes it
-// checks that every tile stands on its cell.
+// checks that every tile stands on its cell. With the daily puzzle it then goes home, opens the
+// calendar, plays today's puzzle the same way and collects the reward.
 class Autoplay {
 public:
     Autoplay(Engine& engine, ScreenHost& host, InjectingBackend& input, int levels,
@@ -19,6 +21,8 @@ public:
 
     // Presses the letter search once on the first board of every level, as a player might.
     bool useSearch = false;
+    // After the levels: today's daily puzzle from the calendar, reported in one line.
+    void PlayDaily();
 
     // Looks at the screen and queues the next input; call once before every frame.
     void Step();
@@ -26,8 +30,17 @@ public:
     bool Failed() const { return !failure.empty(); }
     const std::string& Failure() const { return failure; }
     int LevelsPlayed() const { return played; }
+    // Whether the levels are played and only the daily puzzle is left.
+    bool OnDailyPuzzle() const { return phase != Phase::Levels; }
 
 private:
+    enum class Phase { Levels, ToHome, Calendar, CalendarOpen, Daily, Reward, Collected };
+    enum class Move { Waiting, Swiped, LastSwiped };
+
+    void StepDaily(GamePage& page);
+    // The next swipe on the board of the level shown.
+    Move PlayBoard(GamePage& page);
+    void LevelsDone();
     bool BoardAtRest(const BoardPlay& play) const;
     void Tap(const View& view);
     void Fail(const std::string& why);
@@ -42,10 +55,14 @@ private:
     bool done = false;
     std::string failure;
     int levelNumber = -1;
+    int levelMode = -1;
     int levelWords = 0;
     long long levelStartFrame = 0;
     double levelStartTime = 0;
     double nextActionTime = 0;
     int swipesThisLevel = 0;
     bool searchedThisLevel = false;
+    bool daily = false;
+    Phase phase = Phase::Levels;
+    int dailyWords = 0;
 };
