@@ -16,6 +16,12 @@
 #include <algorithm>
 #include <charconv>
 
+namespace {
+
+constexpr Colour FUTURE_DAY_COLOUR{0.72f, 0.76f, 0.88f, 1};
+
+} // namespace
+
 DailyCalendar::DailyCalendar(ControllerContext& context, HeaderBar& header, LevelPlay& play,
                              ScreenNavigator& navigator, ViewBinder& binder)
     : context(context), header(header), play(play), navigator(navigator) {
@@ -150,6 +156,8 @@ void DailyCalendar::AddDayCell(View& row, int d, int today) {
     cell->scale = {1, 1};
     DayClass day(*cell);
     day.DayText->text->text = std::to_string(d);
+    // Days to come stand on the panel itself, the others on their number background.
+    day.DayText->text->colour = d > today ? FUTURE_DAY_COLOUR : day.DayText->text->colour;
     bool solved = std::find(solvedPuzzleDayList.begin(), solvedPuzzleDayList.end(), d) !=
                   solvedPuzzleDayList.end();
     Show(day.DayStarImage, solved || d <= today);
