@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, or says how when not root.
-# Usage: scripts/deps.sh [build|game]
+# Usage: scripts/deps.sh [build|game|screenshots]  (screenshots adds the tools that drive the
+# game's window for scripts/screenshots.sh)
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config libsqlite3-dev libsimdjson-dev
     libgtest-dev libgmock-dev libbenchmark-dev libicu-dev clang-format
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
     fonts-noto-core fonts-noto-cjk python3 clang libclang-rt-14-dev)
+
+if [ "${1:-}" = screenshots ]; then
+    packages+=(xvfb xdotool)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
