@@ -30,7 +30,7 @@ void Write(const std::filesystem::path& file, const std::string& text) {
 // on a headless screen drawn by the software renderer; the stored level is 700.
 class Game {
 public:
-    Game() {
+    explicit Game(bool render = true) {
         folder = std::filesystem::temp_directory_path() /
                  ("zephyra-bench-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder / "res");
@@ -54,7 +54,8 @@ public:
         device.now.tm_year = 2026 - 1900;
         device.now.tm_mon = 2;
         device.now.tm_mday = 14;
-        backend.SetRenderer(&renderer);
+        if (render)
+            backend.SetRenderer(&renderer);
         engine = std::make_unique<Engine>(backend);
         host = std::make_unique<ScreenHost>(*engine, device, folder / "res", ProductSettings{});
         host->LoadScreen(0);
@@ -102,12 +103,12 @@ void BM_BuildWholeMap(benchmark::State& state) {
         map.LevelsButtonClick();
         while (map.Building() || map.Rows().empty())
             longest = std::max(longest, game.Frame());
+        state.counters["cities"] = static_cast<double>(map.Cities().size());
         state.PauseTiming();
         map.HandleBack();
         game.Frame();
         state.ResumeTiming();
     }
-    state.counters["cities"] = static_cast<double>(map.Cities().size());
     state.counters["longest_ms"] = longest;
 }
 BENCHMARK(BM_BuildWholeMap)->Unit(benchmark::kMillisecond);
@@ -132,9 +133,10 @@ void BM_OpenSection(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSection)->Unit(benchmark::kMillisecond);
 
-// A finger drags the whole map, top to bottom and back, with every frame drawn.
+// A finger drags the whole map, top to bottom and back, with every frame drawn (argument 1) or
+// without drawing (0: the input, layout and draw-list work alone).
 void BM_ScrollWholeMap(benchmark::State& state) {
-    Game game;
+    Game game(state.range(0) != 0);
     LevelMap& map = game.Page().Map();
     map.LevelsButtonClick();
     while (map.Building() || map.Rows().empty())
@@ -163,7 +165,7 @@ void BM_ScrollWholeMap(benchmark::State& state) {
     state.counters["longest_ms"] = longest;
     state.counters["deepest_offset"] = lowest;
 }
-BENCHMARK(BM_ScrollWholeMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollWholeMap)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // Opening the calendar of a six-row month: one week row a frame.
 void BM_BuildSixRowMonth(benchmark::State& state) {
@@ -175,12 +177,12 @@ void BM_BuildSixRowMonth(benchmark::State& state) {
         longest = std::max(longest, game.Frame());
         while (calendar.Building())
             longest = std::max(longest, game.Frame());
+        state.counters["rows"] = static_cast<double>(calendar.WeekRows().size());
         state.PauseTiming();
         calendar.HandleBack();
         game.Frame();
         state.ResumeTiming();
     }
-    state.counters["rows"] = static_cast<double>(calendar.WeekRows().size());
     state.counters["longest_ms"] = longest;
 }
 BENCHMARK(BM_BuildSixRowMonth)->Unit(benchmark::kMillisecond);

@@ -163,6 +163,7 @@ TEST(LevelMap, ATapOpensAReachedLevelAndClosesTheMap) {
         EXPECT_EQ(page.Play().LoadMode(), c.mode);
         EXPECT_EQ(page.Play().LevelNumber(), c.number);
         EXPECT_FALSE(page.Map().levelsPanel->ActiveSelf());
+        EXPECT_TRUE(page.Header().backgroundImage->ActiveSelf());
         EXPECT_TRUE(page.Map().Cities().empty());
         EXPECT_TRUE(page.Map().Rows().empty());
         game->RunFrames(2);
@@ -207,10 +208,12 @@ TEST(LevelMap, ClosingTheMapWhileItBuildsStopsTheBuild) {
         EXPECT_TRUE(page.Map().Rows().empty());
         EXPECT_TRUE(page.Map().ScrollViewContent->Children().empty());
         EXPECT_TRUE(page.Header().levelsButton->ActiveSelf());
+        EXPECT_TRUE(page.Header().backgroundImage->ActiveSelf());
         // Opened again, it builds afresh.
         OpenMap(*game);
         EXPECT_EQ(page.Map().Cities().size(), 13u);
         EXPECT_EQ(page.Map().Rows().size(), 2u);
+        EXPECT_FALSE(page.Header().backgroundImage->ActiveSelf()) << "hidden under the map";
     }
 }
 

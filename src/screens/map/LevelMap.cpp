@@ -50,6 +50,8 @@ void LevelMap::LevelsButtonClick() {
     Show(header.settingsButton, false);
     Show(header.backButton, true);
     Show(levelsPanel, true);
+    // The map covers the background picture: not drawing it keeps scrolling cheap.
+    Show(header.backgroundImage, false);
     SetOffsetMin(*levelsPanel, {0, 0});
     SetOffsetMin(*ScrollView, {0, 0});
     ScrollViewContent->anchoredPosition.y = 0;
@@ -205,6 +207,7 @@ void LevelMap::CenterButtonClick() {
 }
 
 void LevelMap::CloseMap() {
+    Show(header.backgroundImage, true);
     page.reset();
     sectionRoutine.reset();
     building = false;
