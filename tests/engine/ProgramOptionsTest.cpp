@@ -1,6 +1,7 @@
 #include "engine/ProgramOptions.h"
 
 #include "engine/FakeDeviceServices.h"
+#include "engine/SystemDeviceServices.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, LocaleLanguage,
                                          LocaleCase{"pt-BR", "pt"}, LocaleCase{"C.UTF-8", ""},
                                          LocaleCase{"POSIX", ""}, LocaleCase{"", ""},
                                          LocaleCase{"RU_ru", "ru"}));
+
+TEST(SystemDeviceServices, AGivenDayReplacesTheDateButNotTheClock) {
+    SystemDeviceServices device("", "", nullptr);
+    std::tm before = device.LocalNow();
+    device.SetToday({2028, 2, 29});
+    std::tm now = device.LocalNow();
+    EXPECT_EQ(LocalDateOf(now), (LocalDate{2028, 2, 29}));
+    EXPECT_EQ(now.tm_wday, 2) << "29 February 2028 is a Tuesday";
+    int minutes = (now.tm_hour * 60 + now.tm_min) - (before.tm_hour * 60 + before.tm_min);
+    EXPECT_LE((minutes + 1440) % 1440, 1) << "the time of day stays the device's";
+}
 
 TEST(FakeDeviceServices, RepeatsItsBytesAndRecordsCalls) {
     FakeDeviceServices device;
