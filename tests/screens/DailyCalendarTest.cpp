@@ -262,3 +262,19 @@ TEST(DailyCalendar, TheBackKeyClosesTheCalendarWithoutQuitting) {
     EXPECT_TRUE(page.Calendar().WeekRows().empty());
     EXPECT_TRUE(page.Calendar().monthPanel->Children().empty());
 }
+
+TEST(DailyCalendar, ALevelEndReportedTwicePaysOnce) {
+    auto game = SpanishGame({2026, 3, 14}, {{2026, 3, 14}});
+    GamePage& page = game->Page();
+    LogoDb& db = *page.Context().db;
+    db.addDailyPuzzleSolvedDay(2, 3, 2026, "es");
+    OpenCalendar(*game);
+    game->Tap(*page.Calendar().dailyPuzzlePlayButton);
+    game->WaitForBoard();
+    game->Swipe(0, 2, 4, 0.1);
+    page.Completion().LevelEnd(); // a second report of the same end
+    game->RunSeconds(2);
+    EXPECT_EQ(db.getUserCoin("es"), 150) << "the second solved day pays 50 once";
+    EXPECT_EQ(db.getDailyPuzzleDayList("es", 3, 2026), (std::vector<int>{2, 14}));
+    EXPECT_EQ(page.Calendar().dailyProgressRatioText->text->text, "2/31");
+}
