@@ -271,8 +271,9 @@ TEST(DailyCalendar, ALevelEndReportedTwicePaysOnce) {
     OpenCalendar(*game);
     game->Tap(*page.Calendar().dailyPuzzlePlayButton);
     game->WaitForBoard();
-    game->Swipe(0, 2, 4, 0.1);
-    page.Completion().LevelEnd(); // a second report of the same end
+    game->Swipe(0, 2, 4, 1.5);
+    ASSERT_TRUE(page.Calendar().dailyTebriklerPanel->ActiveSelf());
+    page.Completion().LevelEnd(); // a late second report of the same end
     game->RunSeconds(2);
     EXPECT_EQ(db.getUserCoin("es"), 150) << "the second solved day pays 50 once";
     EXPECT_EQ(db.getDailyPuzzleDayList("es", 3, 2026), (std::vector<int>{2, 14}));
