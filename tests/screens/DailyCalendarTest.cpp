@@ -279,3 +279,19 @@ TEST(DailyCalendar, ALevelEndReportedTwicePaysOnce) {
     EXPECT_EQ(db.getDailyPuzzleDayList("es", 3, 2026), (std::vector<int>{2, 14}));
     EXPECT_EQ(page.Calendar().dailyProgressRatioText->text->text, "2/31");
 }
+
+TEST(DailyCalendar, LeavingBeforeTheCongratulationKeepsTheCoins) {
+    auto game = SpanishGame({2026, 3, 14}, {{2026, 3, 14}});
+    GamePage& page = game->Page();
+    LogoDb& db = *page.Context().db;
+    db.addDailyPuzzleSolvedDay(2, 3, 2026, "es");
+    OpenCalendar(*game);
+    game->Tap(*page.Calendar().dailyPuzzlePlayButton);
+    game->WaitForBoard();
+    game->Swipe(0, 2, 4, 0.2);
+    game->Tap(*page.Header().backButton);
+    game->RunSeconds(2);
+    EXPECT_TRUE(page.homePagePanel->ActiveSelf());
+    EXPECT_FALSE(page.Calendar().dailyPuzzlePanel->ActiveSelf()) << "no dialog over the home page";
+    EXPECT_EQ(db.getUserCoin("es"), 150);
+}

@@ -193,6 +193,25 @@ void DailyCalendar::OnDailySolved() {
     if (solveHandled)
         return;
     solveHandled = true;
+    // The reward is stored at once, before the dialog: leaving during its wait loses nothing.
+    LogoDb& db = *context.db;
+    LocalDate now = context.Today();
+    int days = MonthGrid::Of(now.year, now.month).daysInMonth;
+    int solved = static_cast<int>(
+        db.getDailyPuzzleDayList(context.user_language, now.month, now.year).size());
+    dailypuzzlekazanilanaltin = 0;
+    if (solved == days)
+        dailypuzzlekazanilanaltin = RewardOf("dailypuzzle500");
+    else if (solved == 2)
+        dailypuzzlekazanilanaltin = RewardOf("dailypuzzle50");
+    else if (solved == 10)
+        dailypuzzlekazanilanaltin = RewardOf("dailypuzzle100");
+    else if (solved == 20)
+        dailypuzzlekazanilanaltin = RewardOf("dailypuzzle200");
+    user_coin_for_daily_puzzle = db.getUserCoin(context.user_language);
+    if (dailypuzzlekazanilanaltin > 0)
+        db.updateUserCoin(dailypuzzlekazanilanaltin, context.user_language);
+
     if (dialogRoutine)
         context.engine.routines.Stop(*dialogRoutine);
     dialogRoutine = context.engine.routines.Start(context.lifetime, DialogSuccessDailyPuzzle(),
@@ -216,30 +235,15 @@ Routine DailyCalendar::DialogSuccessDailyPuzzle() {
     context.engine.routines.Start(*page, AddMonthPanel(), "AddMonthPanel");
     dailyTebriklerText->text->text = context.Text("congs1");
 
-    LocalDate now = context.Today();
-    int days = MonthGrid::Of(now.year, now.month).daysInMonth;
-    int solved = static_cast<int>(solvedPuzzleDayList.size());
-    bool milestone = solved == 2 || solved == 10 || solved == 20 || solved == days;
+    bool milestone = dailypuzzlekazanilanaltin > 0;
     Show(dailyTebriklerPanel, true);
     Show(dailyCoinPanel, milestone);
     Show(dailyCollectCoinButton, milestone);
     Show(dailyStarPanel, !milestone);
     Show(dailyCollectStarButton, !milestone);
-    dailypuzzlekazanilanaltin = 0;
     if (milestone) {
         dailyCollectCoinButton->button->enabled = true;
-        LogoDb& db = *context.db;
-        user_coin_for_daily_puzzle = db.getUserCoin(context.user_language);
-        if (solved == days)
-            dailypuzzlekazanilanaltin = RewardOf("dailypuzzle500");
-        else if (solved == 2)
-            dailypuzzlekazanilanaltin = RewardOf("dailypuzzle50");
-        else if (solved == 10)
-            dailypuzzlekazanilanaltin = RewardOf("dailypuzzle100");
-        else
-            dailypuzzlekazanilanaltin = RewardOf("dailypuzzle200");
         dailyCoinText->text->text = "+" + std::to_string(dailypuzzlekazanilanaltin);
-        db.updateUserCoin(dailypuzzlekazanilanaltin, context.user_language);
     } else {
         dailyCollectStarButton->button->enabled = true;
         Show(dailyStarImage, true);
