@@ -253,12 +253,15 @@ TEST(DailyCalendar, TheButtonShowsForTheThreeLanguagesFromLevelSeven) {
 TEST(DailyCalendar, TheBackKeyClosesTheCalendarWithoutQuitting) {
     auto game = SpanishGame({2026, 3, 14}, {{2026, 3, 14}});
     OpenCalendar(*game);
+    EXPECT_FALSE(game->Page().Header().backgroundImage->ActiveSelf())
+        << "hidden under the calendar";
     game->Back();
     game->RunFrames(2);
     GamePage& page = game->Page();
     EXPECT_EQ(game->device.quits, 0);
     EXPECT_TRUE(page.homePagePanel->ActiveSelf());
     EXPECT_FALSE(page.Calendar().dailyPuzzlePanel->ActiveSelf());
+    EXPECT_TRUE(page.Header().backgroundImage->ActiveSelf());
     EXPECT_TRUE(page.Calendar().WeekRows().empty());
     EXPECT_TRUE(page.Calendar().monthPanel->Children().empty());
 }

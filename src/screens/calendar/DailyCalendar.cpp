@@ -82,6 +82,8 @@ void DailyCalendar::DailyPuzzleButtonClick() {
     context.db->checkNewMonth(context.user_language);
     ClosePage();
     page.emplace();
+    // The calendar covers the background picture: not drawing it keeps its frames cheap.
+    Show(header.backgroundImage, false);
     context.engine.routines.Start(*page, AddMonthPanel(), "AddMonthPanel");
 }
 
@@ -232,6 +234,7 @@ Routine DailyCalendar::DialogSuccessDailyPuzzle() {
 
     ClosePage();
     page.emplace();
+    Show(header.backgroundImage, false);
     context.engine.routines.Start(*page, AddMonthPanel(), "AddMonthPanel");
     dailyTebriklerText->text->text = context.Text("congs1");
 
@@ -286,6 +289,7 @@ void DailyCalendar::DailyCollectStarButtonClick() {
 }
 
 void DailyCalendar::ClosePage() {
+    Show(header.backgroundImage, true);
     page.reset();
     building = false;
     for (View* row : monthPanelList)
