@@ -98,6 +98,13 @@ public:
 void BM_BuildWholeMap(benchmark::State& state) {
     Game game;
     LevelMap& map = game.Page().Map();
+    // A first build rasterises every thumbnail; the frames measured draw from the caches.
+    double first = 0;
+    map.LevelsButtonClick();
+    while (map.Building() || map.Rows().empty())
+        first = std::max(first, game.Frame());
+    map.HandleBack();
+    game.Frame();
     double longest = 0;
     for (auto _ : state) {
         map.LevelsButtonClick();
@@ -110,6 +117,7 @@ void BM_BuildWholeMap(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["longest_ms"] = longest;
+    state.counters["first_build_longest_ms"] = first;
 }
 BENCHMARK(BM_BuildWholeMap)->Unit(benchmark::kMillisecond);
 
