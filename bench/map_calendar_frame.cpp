@@ -172,6 +172,17 @@ void BM_ScrollWholeMap(benchmark::State& state) {
     }
     state.counters["longest_ms"] = longest;
     state.counters["deepest_offset"] = lowest;
+    // What the last frame drew: meshes and texts, and the pixels of the pictures and fills.
+    double meshes = 0, texts = 0, pixels = 0;
+    for (const DrawCommand& command : game.engine->LastDrawList()) {
+        meshes += command.kind == DrawKind::Mesh;
+        texts += command.kind == DrawKind::Text;
+        if (command.kind == DrawKind::Mesh)
+            pixels += double(command.pixelWidth) * command.pixelHeight;
+    }
+    state.counters["meshes"] = meshes;
+    state.counters["texts"] = texts;
+    state.counters["mesh_megapixels"] = pixels / 1e6;
 }
 BENCHMARK(BM_ScrollWholeMap)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
