@@ -169,7 +169,6 @@ void LevelMap::FillCell(CityRow& row, int cell, int v, int L, int n) {
     panel->button->enabled = v <= L;
     panel->button->RemoveAllListeners();
     panel->button->AddListener([this, v] {
-        context.PlayEffect("buttonSound");
         play.LeaveLevel();
         play.OpenLevel(v);
     });
