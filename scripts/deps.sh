@@ -4,6 +4,7 @@
 #   game      what playing needs: the game's run-time libraries and its fonts
 #   compiler  what compiling the game needs: the toolchain and its libraries' headers
 #   build     everything for building, testing, benchmarking, fuzzing and CI checks
+#   screenshots  the tools that drive the game's window for scripts/screenshots.sh
 set -euo pipefail
 
 game=(libsqlite3-0 libsimdjson14 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0
@@ -21,8 +22,9 @@ for group in "${groups[@]}"; do
     game) packages+=("${game[@]}") ;;
     compiler) packages+=("${compiler[@]}") ;;
     build) packages+=("${build[@]}") ;;
+    screenshots) packages+=(xvfb xdotool) ;;
     *)
-        echo "scripts/deps.sh: unknown group '$group' (game, compiler or build)" >&2
+        echo "scripts/deps.sh: unknown group '$group' (game, compiler, build or screenshots)" >&2
         exit 2
         ;;
     esac

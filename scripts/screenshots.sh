@@ -9,7 +9,9 @@
 # GAME, PREVIEW and OUT override the program paths and the output folder; LEVEL_FRAMES is the
 # frame of the autoplayed level shot, chosen to land mid-swipe on SHELL with the search mark on
 # the W of WAVE, under the first tutorial step. The tutorial and settings shots are taken a
-# little before the bot's next press, at the frames its report lines name.
+# little before the bot's next press, at the frames its report lines name. The level map shots
+# are taken in the game's window on a private X display (Xvfb and xdotool: scripts/deps.sh
+# screenshots), the calendar ones headless with the bot.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -132,6 +134,71 @@ TOUR=(--device-language en --autoplay 1 --autoplay-settings)
 "$GAME" --headless --data-dir "$WORK/tour-run" "${TOUR[@]}" >"$WORK/tour.log" 2>&1
 shot settings "${TOUR[@]}" --frames $(($(bot_frame "$WORK/tour.log" "settings: music off") - 40))
 shot settings-language "${TOUR[@]}" --frames $(($(bot_frame "$WORK/tour.log" "settings: language [a-z][a-z] (") - 40))
+
+# The level map: a new player's (city 1 open), and one at level 70 (city 3 open, its later
+# sections locked). The window is tapped on the levels button once the home page stands.
+map_shot() {
+    local name=$1 level=$2 data="$WORK/$1" file="$OUT/$1.png"
+    for tool in Xvfb xdotool; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "screenshots: $name: $tool is missing; run scripts/deps.sh screenshots" >&2
+            exit 1
+        fi
+    done
+    if ((level > 1)); then
+        "$GAME" --headless --data-dir "$data" --device-language en --autoplay $((level - 1)) \
+            --frames 100000 >"$WORK/$name-levels.log" 2>&1
+    fi
+    local display=:$((90 + RANDOM % 400))
+    Xvfb "$display" -screen 0 "${SIZE}x24" >/dev/null 2>&1 &
+    local xvfb=$!
+    sleep 1
+    rm -f "$file"
+    DISPLAY=$display "$GAME" --data-dir "$data" --device-language en --window-size "$SIZE" \
+        --frames 300 --screenshot "$file" >"$WORK/$name.log" 2>&1 &
+    local game=$!
+    sleep 2
+    # The levels button stands at the top bar's left edge.
+    DISPLAY=$display xdotool mousemove 47 47 click 1
+    wait "$game" || true
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    if [[ ! -s "$file" ]]; then
+        echo "screenshots: $name: no picture was written" >&2
+        cat "$WORK/$name.log" >&2
+        exit 1
+    fi
+    check_size "$file"
+}
+map_shot map 1
+map_shot map-city3 70
+
+# The calendar: nine days of March 2027 solved by the bot, then the tenth pays 100 coins.
+CALENDAR="$WORK/calendar"
+"$GAME" --headless --data-dir "$CALENDAR" --device-language es --today 2027-03-01 --autoplay 6 \
+    --autoplay-daily >"$WORK/calendar-seed.log" 2>&1
+for day in 2 3 4 5 6 7 8 9; do
+    "$GAME" --headless --data-dir "$CALENDAR" --device-language es --today "2027-03-0$day" \
+        --autoplay-daily >>"$WORK/calendar-seed.log" 2>&1
+done
+cp -r "$CALENDAR" "$WORK/calendar-reward"
+shot_in() {
+    local name=$1 data=$2
+    shift 2
+    local file="$OUT/$name.png"
+    rm -f "$file"
+    "$GAME" --headless --data-dir "$data" --screenshot "$file" "$@" >"$WORK/$name.log" 2>&1 || true
+    if [[ ! -s "$file" ]]; then
+        echo "screenshots: $name: no picture was written" >&2
+        cat "$WORK/$name.log" >&2
+        exit 1
+    fi
+    check_size "$file"
+}
+# The congratulation panel stands about 14 s after the start; the calendar after collecting.
+shot_in calendar-reward "$WORK/calendar-reward" --device-language es --today 2027-03-10 \
+    --autoplay-daily --frames 850
+shot_in calendar "$CALENDAR" --device-language es --today 2027-03-10 --autoplay-daily
 
 GAME_PAGE=(--hide homePagePanel --show gamePagePanel)
 preview completion "${GAME_PAGE[@]}" --show successPanel --text subjectSuccessText="The Sea"

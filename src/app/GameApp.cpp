@@ -26,7 +26,7 @@ constexpr int AUTOPLAY_TAIL_FRAMES = 120;
 int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
     auto started = std::chrono::steady_clock::now();
     Engine* engineForQuit = nullptr;
-    std::unique_ptr<DeviceServices> device;
+    std::unique_ptr<SystemDeviceServices> device;
     if (o.headless)
         device = std::make_unique<SystemDeviceServices>(o.dataDir, o.deviceLanguage, [&] {
             if (engineForQuit)
@@ -35,6 +35,8 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
     else
         device = std::make_unique<SdlDeviceServices>(o.dataDir, o.deviceLanguage);
 
+    if (o.today)
+        device->SetToday(*o.today);
     DebugLog("device language '" + device->SystemLanguage() + "'");
     Platform platform(o, resources);
     InjectingBackend backend(platform.backend());
@@ -47,7 +49,7 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
     host.LoadScreen(0);
 
     std::unique_ptr<Autoplay> bot;
-    if (o.autoplay > 0)
+    if (o.autoplay > 0 || o.autoplayDaily)
         bot = std::make_unique<Autoplay>(engine, host, backend, o.autoplay,
                                          [](const std::string& line) {
                                              std::printf("%s\n", line.c_str());
@@ -56,6 +58,8 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
     if (bot) {
         bot->useSearch = o.autoplaySearch;
         bot->tourSettings = o.autoplaySettings;
+        if (o.autoplayDaily)
+            bot->PlayDaily();
     }
 
     bool homeReported = false;
@@ -82,6 +86,10 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
         return 1;
     if (bot && bot->Failed()) {
         DebugLog("zephyra: autoplay: " + bot->Failure());
+        return 1;
+    }
+    if (bot && !bot->Done() && bot->OnDailyPuzzle()) {
+        DebugLog("zephyra: autoplay: stopped before the daily puzzle was collected");
         return 1;
     }
     if (bot && !bot->Done()) {

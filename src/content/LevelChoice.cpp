@@ -4,6 +4,15 @@ int DateKey(const LocalDate& date) {
     return date.day * 1000000 + date.month * 10000 + date.year;
 }
 
+std::optional<LocalDate> DateOfKey(int key) {
+    if (key < 0)
+        return std::nullopt;
+    LocalDate date{key % 10000, (key / 10000) % 100, key / 1000000};
+    if (!IsValidDate(date) || DateKey(date) != key)
+        return std::nullopt;
+    return date;
+}
+
 const Logo* ChooseLevel(const std::vector<Logo>& levels, int levelNumber) {
     if (levelNumber < 1 || static_cast<std::size_t>(levelNumber) > levels.size())
         return nullptr;

@@ -3,6 +3,7 @@
 #include "engine/CommandLine.h"
 #include "engine/DataFolder.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -17,6 +18,26 @@ bool ParseSide(const std::string& text, int& out) {
         value > MAX_WINDOW_PIXELS)
         return false;
     out = value;
+    return true;
+}
+
+// "YYYY-MM-DD" naming a real day.
+bool ParseDate(const std::string& text, std::optional<LocalDate>& out) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return false;
+    int parts[3] = {};
+    const std::pair<std::size_t, std::size_t> fields[3] = {{0, 4}, {5, 2}, {8, 2}};
+    for (int i = 0; i < 3; ++i) {
+        const char* begin = text.data() + fields[i].first;
+        const char* end = begin + fields[i].second;
+        if (!std::all_of(begin, end, [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        std::from_chars(begin, end, parts[i]);
+    }
+    LocalDate date{parts[0], parts[1], parts[2]};
+    if (!IsValidDate(date))
+        return false;
+    out = date;
     return true;
 }
 
@@ -39,6 +60,13 @@ CommandLine GameCommandLine(ProgramOptions& o, const std::string& program = "zep
             o.deviceLanguage = value;
             return std::string{};
         }};
+    CommandOption today{"today", 0, "YYYY-MM-DD", "run as if today were this date",
+                        [&o](const std::string& value) {
+                            if (!ParseDate(value, o.today))
+                                return std::string("--today needs a calendar date YYYY-MM-DD, "
+                                                   "such as 2027-03-02");
+                            return std::string{};
+                        }};
     return CommandLine(
         program, "[OPTION]...",
         {
@@ -59,6 +87,10 @@ CommandLine GameCommandLine(ProgramOptions& o, const std::string& program = "zep
                        "after its first word the bot switches music and sound off and on and "
                        "changes the language, then plays on",
                        o.autoplaySettings),
+            FlagOption("autoplay-daily",
+                       "the bot then plays today's daily puzzle from the calendar",
+                       o.autoplayDaily),
+            today,
             FlagOption("demo", "show the engine's demo scene", o.demo),
             FlagOption("cli-demo", "run the command-line content demo", o.cliDemo),
         });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/LocalDate.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,10 +19,12 @@ struct ProgramOptions {
     bool help = false;
     bool version = false;
     bool cliDemo = false;
-    bool demo = false;             // the engine's demo scene instead of the game
-    int autoplay = 0;              // levels for the bot to play, 0 for none
-    bool autoplaySearch = false;   // the bot also presses the letter search once a level
-    bool autoplaySettings = false; // the bot tours the settings and changes the language
+    bool demo = false;              // the engine's demo scene instead of the game
+    int autoplay = 0;               // levels for the bot to play, 0 for none
+    bool autoplaySearch = false;    // the bot also presses the letter search once a level
+    bool autoplaySettings = false;  // the bot tours the settings and changes the language
+    bool autoplayDaily = false;     // the bot then plays today's daily puzzle from the calendar
+    std::optional<LocalDate> today; // the game's date instead of the device's
     int windowWidth = 540;
     int windowHeight = 1170;
 };

@@ -30,6 +30,17 @@ std::tm SystemDeviceServices::LocalNow() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
+    if (fixedDay) {
+        local.tm_year = fixedDay->year - 1900;
+        local.tm_mon = fixedDay->month - 1;
+        local.tm_mday = fixedDay->day;
+        local.tm_isdst = -1;
+        std::tm normalised = local;
+        if (std::mktime(&normalised) != -1) {
+            local.tm_wday = normalised.tm_wday;
+            local.tm_yday = normalised.tm_yday;
+        }
+    }
     return local;
 }
 

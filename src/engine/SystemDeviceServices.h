@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/DeviceServices.h"
+#include "engine/LocalDate.h"
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 // The device services of a desktop run without SDL: LANG for the language, the XDG data folder
 // (an empty XDG_DATA_HOME counts as unset) unless a folder is given, and the kernel's random bytes.
@@ -13,6 +15,8 @@ public:
     SystemDeviceServices(std::filesystem::path dataFolder, std::string language,
                          std::function<void()> onQuit);
 
+    // From now on the local time keeps its clock but falls on this day.
+    void SetToday(const LocalDate& day) { fixedDay = day; }
     std::tm LocalNow() override;
     double SecondsSinceStart() override;
     std::string SystemLanguage() override;
@@ -29,5 +33,6 @@ protected:
 
 private:
     std::function<void()> onQuit;
+    std::optional<LocalDate> fixedDay;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };

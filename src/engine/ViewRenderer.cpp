@@ -99,6 +99,9 @@ struct Walker {
         cmd.pixelHeight = std::max(1, static_cast<int>(std::lround(r.h * scale.y)));
         Colour colour = tint.Apply(img.colour);
         colour.a *= alpha;
+        if (colour.a <= 0) {
+            return; // invisible: a transparent viewport or an unmarked section costs nothing
+        }
         float f = std::clamp(img.fillAmount, 0.0f, 1.0f);
         switch (img.fillMethod) {
         case FillMethod::None:
@@ -168,8 +171,9 @@ struct Walker {
                a.y < clip.y + clip.h + my && a.y + a.h > clip.y - my;
     }
 
+    // cull: the viewport box a scroll view's content culls its own children against.
     void Walk(const View& v, const Affine& parentWorld, float parentAlpha, Tint tint,
-              bool interactable) {
+              bool interactable, const Rect* cull = nullptr) {
         if (!v.ActiveSelf() || v.IsDestroyed()) {
             return;
         }
@@ -199,14 +203,17 @@ struct Walker {
             clip.box = clipBox = ScreenBox(v, m);
             out.push_back(clip);
         }
+        if (v.clipChildren) {
+            cull = &clipBox;
+        }
         for (auto& c : v.Children()) {
-            // A clipped child far outside the viewport (a scrolled-away list row) draws nothing;
-            // the margin keeps parts that stick out of their row.
-            if (v.clipChildren && c->ActiveSelf() &&
-                !Near(ScreenBox(*c, m * c->LocalTransform()), clipBox)) {
+            // A clipped child far outside the viewport (a scrolled-away list row, or a panel of
+            // a scroll view's content) draws nothing; the margin keeps parts that stick out.
+            if (cull && c->ActiveSelf() && !Near(ScreenBox(*c, m * c->LocalTransform()), *cull)) {
                 continue;
             }
-            Walk(*c, m, alpha, tint, interactable);
+            bool content = v.scroll && v.scroll->content == c.get();
+            Walk(*c, m, alpha, tint, interactable, content ? cull : nullptr);
         }
         if (v.clipChildren) {
             DrawCommand pop;

@@ -2,6 +2,7 @@
 
 #include "board/RunSearch.h"
 #include "engine/Engine.h"
+#include "engine/LocalDate.h"
 #include "screens/GamePage.h"
 #include "screens/ScreenHost.h"
 #include "screens/SplashScreen.h"
@@ -69,7 +70,10 @@ void Autoplay::Step() {
     GamePage* page = host.Game();
     if (!page)
         return;
-    BoardPlay& play = page->Play();
+    if (phase != Phase::Levels) {
+        StepDaily(*page);
+        return;
+    }
     LevelCompletion& completion = page->Completion();
     if (page->PageState() == 0) {
         if (TourSettings(*page))
@@ -90,8 +94,31 @@ void Autoplay::Step() {
         nextActionTime = engine.GameTime() + 0.5;
         return;
     }
-    if (play.LevelNumber() != levelNumber) {
+    if (PlayBoard(*page) == Move::LastSwiped) {
+        ++played;
+        if (played >= levels)
+            LevelsDone();
+    }
+}
+
+void Autoplay::PlayDaily() {
+    daily = true;
+    if (levels <= 0)
+        phase = Phase::ToHome;
+}
+
+void Autoplay::LevelsDone() {
+    if (daily)
+        phase = Phase::ToHome;
+    else
+        done = true;
+}
+
+Autoplay::Move Autoplay::PlayBoard(GamePage& page) {
+    BoardPlay& play = page.Play();
+    if (play.LevelNumber() != levelNumber || play.LoadMode() != levelMode) {
         levelNumber = play.LevelNumber();
+        levelMode = play.LoadMode();
         levelWords = static_cast<int>(play.CurrentLevel().words.size());
         levelStartFrame = engine.FrameCount();
         levelStartTime = engine.GameTime();
@@ -101,20 +128,20 @@ void Autoplay::Step() {
     if (engine.GameTime() - levelStartTime > LEVEL_TIME_LIMIT) {
         Fail("level " + std::to_string(levelNumber) + " was not finished within " +
              std::to_string(static_cast<int>(LEVEL_TIME_LIMIT)) + " simulated seconds");
-        return;
+        return Move::Waiting;
     }
     const BoardModel& board = play.Model();
     if (!BoardAtRest(play) || board.kalanKelimeler.empty())
-        return;
-    if (PassTutorial(*page) || TourSettings(*page))
-        return;
+        return Move::Waiting;
+    if (PassTutorial(page) || TourSettings(page))
+        return Move::Waiting;
 
-    const Hints& hints = page->HintButtons();
+    const Hints& hints = page.HintButtons();
     if (useSearch && !searchedThisLevel) {
         searchedThisLevel = true;
         Tap(*hints.searchLetterButton);
         nextActionTime = engine.GameTime() + SWIPE_PAUSE;
-        return;
+        return Move::Swiped;
     }
     // A word the search is revealing is left for last, so its marks stay on the board a while.
     std::vector<std::string> candidates = board.kalanKelimeler;
@@ -125,9 +152,9 @@ void Autoplay::Step() {
         std::erase(candidates, located);
     }
     auto match = FindRemainingWord(board.CurrentLetterGrid(), candidates,
-                                   MinimumRunLength(page->Context().user_language));
+                                   MinimumRunLength(page.Context().user_language));
     if (!match)
-        return; // a dead board regenerates by itself
+        return Move::Waiting; // a dead board regenerates by itself
     const WordRun& run = match->run;
     auto screenOf = [&](Cell cell) {
         return engine.Space().WorldToScreen(
@@ -137,18 +164,99 @@ void Autoplay::Step() {
     Vec2 to = screenOf(run.At(run.length - 1));
     input.QueueDrag(from, to, 2 + 2 * run.length);
     ++swipesThisLevel;
+    nextActionTime = engine.GameTime() + SWIPE_PAUSE;
+    if (board.kalanKelimeler.size() > 1)
+        return Move::Swiped;
 
-    if (board.kalanKelimeler.size() == 1) {
-        // This swipe ends the level.
-        ++played;
+    // This swipe ends the level.
+    if (play.LoadMode() != -2) {
         char line[160];
         std::snprintf(line, sizeof line, "level %d: %d words, %lld frames, %.2f s", levelNumber,
                       levelWords, engine.FrameCount() - levelStartFrame + 3 + 2 * run.length,
                       engine.GameTime() - levelStartTime);
         report(line);
-        levelNumber = -1;
-        if (played >= levels)
-            done = true;
     }
-    nextActionTime = engine.GameTime() + SWIPE_PAUSE;
+    levelNumber = -1;
+    return Move::LastSwiped;
+}
+
+void Autoplay::StepDaily(GamePage& page) {
+    nextActionTime = engine.GameTime() + 0.5;
+    LevelCompletion& completion = page.Completion();
+    DailyCalendar& calendar = page.Calendar();
+    HeaderBar& header = page.Header();
+    const std::string& language = page.Context().user_language;
+    switch (phase) {
+    case Phase::ToHome:
+        // Through the last level's dialog to the next board, and back home from there.
+        if (page.PageState() == 0 && page.homePagePanel->ActiveInHierarchy()) {
+            phase = Phase::Calendar;
+        } else if (completion.successPanel->ActiveInHierarchy()) {
+            View* next = completion.completeNextButton;
+            if (completion.completeHomeButton->ActiveInHierarchy())
+                Tap(*completion.completeHomeButton);
+            else if (next->ActiveInHierarchy() && next->scale.x > 0.99f)
+                Tap(*next);
+        } else if (page.PageState() == 1 && header.backButton->ActiveInHierarchy() &&
+                   page.Play().BuildCount() > 0) {
+            Tap(*header.backButton);
+        }
+        return;
+    case Phase::Calendar:
+        if (!calendar.dailyPuzzleButton->ActiveInHierarchy()) {
+            Fail("the home page shows no daily puzzle button (language " + language + ", level " +
+                 std::to_string(page.Context().db->getUserLevel(language)) +
+                 "; the calendar is for tr, es and ru from level 7)");
+            return;
+        }
+        Tap(*calendar.dailyPuzzleButton);
+        phase = Phase::CalendarOpen;
+        return;
+    case Phase::CalendarOpen:
+        if (!calendar.dailyPuzzlePanel->ActiveInHierarchy() || calendar.Building())
+            return;
+        if (calendar.dailyLevelPlayButton->ActiveInHierarchy()) {
+            Fail("today's daily puzzle (" + FormatIsoDate(page.Context().Today()) +
+                 ") is already solved");
+            return;
+        }
+        Tap(*calendar.dailyPuzzlePlayButton);
+        phase = Phase::Daily;
+        return;
+    case Phase::Daily:
+        if (page.PageState() == 0) {
+            Fail("the daily list of " + language + " has no puzzle for " +
+                 FormatIsoDate(page.Context().Today()));
+            return;
+        }
+        dailyWords = static_cast<int>(page.Play().CurrentLevel().words.size());
+        if (PlayBoard(page) == Move::LastSwiped)
+            phase = Phase::Reward;
+        return;
+    case Phase::Reward: {
+        View* panel = calendar.dailyTebriklerPanel;
+        if (!panel->ActiveInHierarchy() || panel->scale.x < 0.99f)
+            return;
+        View* coin = calendar.dailyCollectCoinButton;
+        View* star = calendar.dailyCollectStarButton;
+        View* collect = coin->ActiveInHierarchy() ? coin : star;
+        if (collect->ActiveInHierarchy() && collect->button->enabled) {
+            Tap(*collect);
+            phase = Phase::Collected;
+        }
+        return;
+    }
+    case Phase::Collected: {
+        if (calendar.dailyTebriklerPanel->ActiveInHierarchy())
+            return;
+        int coins = calendar.LastReward();
+        std::string reward = coins > 0 ? "+" + std::to_string(coins) + " coins" : "a star";
+        report("daily " + FormatIsoDate(page.Context().Today()) + ": " +
+               std::to_string(dailyWords) + " words, " + reward);
+        done = true;
+        return;
+    }
+    case Phase::Levels:
+        return;
+    }
 }

@@ -13,7 +13,8 @@ class ScreenHost;
 // The bot: passes the splash and the home page, then finds a remaining word on the board with
 // the board rules and swipes it with pointer events, level after level. Between swipes it
 // checks that every tile stands on its cell. It reads each tutorial step a moment and presses
-// its OK button, as a new player does.
+// its OK button, as a new player does. With the daily puzzle it then goes home, opens the
+// calendar, plays today's puzzle the same way and collects the reward.
 class Autoplay {
 public:
     Autoplay(Engine& engine, ScreenHost& host, InjectingBackend& input, int levels,
@@ -24,6 +25,8 @@ public:
     // After the first word it finds, opens the settings, switches music and sound off and on,
     // changes the language on the language panel and plays on in the new language.
     bool tourSettings = false;
+    // After the levels: today's daily puzzle from the calendar, reported in one line.
+    void PlayDaily();
 
     // Looks at the screen and queues the next input; call once before every frame.
     void Step();
@@ -31,8 +34,17 @@ public:
     bool Failed() const { return !failure.empty(); }
     const std::string& Failure() const { return failure; }
     int LevelsPlayed() const { return played; }
+    // Whether the levels are played and only the daily puzzle is left.
+    bool OnDailyPuzzle() const { return phase != Phase::Levels; }
 
 private:
+    enum class Phase { Levels, ToHome, Calendar, CalendarOpen, Daily, Reward, Collected };
+    enum class Move { Waiting, Swiped, LastSwiped };
+
+    void StepDaily(GamePage& page);
+    // The next swipe on the board of the level shown.
+    Move PlayBoard(GamePage& page);
+    void LevelsDone();
     bool BoardAtRest(const BoardPlay& play) const;
     // One action of the settings tour; false once the tour has nothing left to do.
     bool TourSettings(GamePage& page);
@@ -53,6 +65,7 @@ private:
     bool done = false;
     std::string failure;
     int levelNumber = -1;
+    int levelMode = -1;
     int levelWords = 0;
     long long levelStartFrame = 0;
     double levelStartTime = 0;
@@ -63,4 +76,7 @@ private:
     bool swipedUnderStep = false; // the level-1 step was read and the swiping began
     int tourStep = 0;
     std::string tourLanguage;
+    bool daily = false;
+    Phase phase = Phase::Levels;
+    int dailyWords = 0;
 };

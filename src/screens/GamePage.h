@@ -5,9 +5,10 @@
 #include "screens/HeaderBar.h"
 #include "screens/ScreenNavigator.h"
 #include "screens/boardplay/BoardPlay.h"
+#include "screens/calendar/DailyCalendar.h"
 #include "screens/completion/LevelCompletion.h"
 #include "screens/hints/Hints.h"
-#include "screens/pending/PendingMapCalendar.h"
+#include "screens/map/LevelMap.h"
 #include "screens/pending/PendingRewards.h"
 #include "screens/settings/Settings.h"
 #include "screens/tutorial/Tutorial.h"
@@ -53,7 +54,8 @@ public:
     BoardPlay& Play() { return boardPlay; }
     Hints& HintButtons() { return hints; }
     LevelCompletion& Completion() { return completion; }
-    PendingMapCalendar& MapCalendar() { return mapCalendar; }
+    LevelMap& Map() { return levelMap; }
+    DailyCalendar& Calendar() { return calendar; }
     Tutorial& TutorialSteps() { return tutorial; }
     Settings& SettingsPanels() { return settings; }
     PendingRewards& Rewards() { return rewards; }
@@ -77,7 +79,8 @@ private:
     BoardPlay boardPlay;
     Hints hints;
     LevelCompletion completion;
-    PendingMapCalendar mapCalendar;
+    LevelMap levelMap;
+    DailyCalendar calendar;
     Tutorial tutorial;
     Settings settings;
     PendingRewards rewards;

@@ -9,7 +9,8 @@ GamePage::GamePage(GameContext& host, ViewBinder&& binder)
     : context(host), header(context, binder), boardPlay(context, header, *this, binder),
       hints(context, header, boardPlay, binder),
       completion(context, header, boardPlay, *this, binder),
-      mapCalendar(context, header, *this, binder), tutorial(context, boardPlay, binder),
+      levelMap(context, header, boardPlay, *this, binder),
+      calendar(context, header, boardPlay, *this, binder), tutorial(context, boardPlay, binder),
       settings(context, header, boardPlay, *this, tutorial, binder),
       rewards(context, *this, binder) {
     binder.Bind(mainCanvas, "mainCanvas")
@@ -42,7 +43,8 @@ GamePage::~GamePage() {
 }
 
 void GamePage::ConnectControllers() {
-    controllers = {&settings, &tutorial, &rewards, &mapCalendar, &hints, &completion, &boardPlay};
+    controllers = {&settings, &tutorial, &rewards,    &calendar,
+                   &levelMap, &hints,    &completion, &boardPlay};
     for (ScreenController* controller : controllers)
         boardPlay.AddBoardBlocker([controller] { return controller->BlocksBoard(); });
 
@@ -82,7 +84,7 @@ void GamePage::ConnectControllers() {
     end.levelEnded = [this] { tutorial.OnLevelEnded(); };
     end.dialogShown = [this] { hints.HideHintPanel(); };
     end.showGift = [this] { rewards.showGift(); };
-    end.dailySolved = [this] { rewards.showAdmobInterstitial(); };
+    end.dailySolved = [this] { calendar.OnDailySolved(); };
     end.offerVideo = [this](int coins) { rewards.SetVideoReward(coins); };
 
     frameHooks = {
@@ -127,13 +129,13 @@ void GamePage::WireButtons(ViewBinder& binder) {
         {"completeRestartButton", [this] { completion.completeRestartButtonClick(); }, true},
         {"completeHomeButton", [this] { completion.completeHomeButtonClick(); }, true},
         // Level map and daily calendar
-        {"levelsButton", [this] { mapCalendar.LevelsButtonClick(); }, true},
-        {"centerButton", [this] { mapCalendar.CenterButtonClick(); }, true},
-        {"dailyPuzzleButton", [this] { mapCalendar.DailyPuzzleButtonClick(); }, true},
-        {"dailyPuzzlePlayButton", [this] { mapCalendar.DailyPlayButtonClick(); }, false},
+        {"levelsButton", [this] { levelMap.LevelsButtonClick(); }, true},
+        {"centerButton", [this] { levelMap.CenterButtonClick(); }, true},
+        {"dailyPuzzleButton", [this] { calendar.DailyPuzzleButtonClick(); }, true},
+        {"dailyPuzzlePlayButton", [this] { calendar.DailyPlayButtonClick(); }, false},
         {"dailyLevelPlayButton", [this] { StartButtonClick(); }, false},
-        {"dailyCollectCoinButton", [this] { mapCalendar.DailyCollectCoinButtonClick(); }, false},
-        {"dailyCollectStarButton", [this] { mapCalendar.DailyCollectStarButtonClick(); }, false},
+        {"dailyCollectCoinButton", [this] { calendar.DailyCollectCoinButtonClick(); }, false},
+        {"dailyCollectStarButton", [this] { calendar.DailyCollectStarButtonClick(); }, false},
         // Tutorial, settings and language
         {"settingsButton", [this] { settings.SettingsButtonClick(); }, true},
         {"musicButton", [this] { settings.MusicButtonClick(); }, false},

@@ -413,13 +413,31 @@ std::array<int, 2> LogoDb::getDailyPuzzleMonthYear(std::string_view language) {
     });
 }
 
+std::vector<int> LogoDb::getDailyPuzzleDayList(std::string_view language, int month, int year) {
+    return Guarded("getDailyPuzzleDayList", std::vector<int>(), [&] {
+        auto statement = getDbCommand("SELECT DISTINCT gun FROM DailyPuzzle WHERE language = ? "
+                                      "AND ay = ? AND yil = ? ORDER BY gun");
+        statement.Bind(1, language).Bind(2, month).Bind(3, year);
+        std::vector<int> days;
+        while (statement.Step()) {
+            CheckedValue day = CheckStoredInt(statement, 0, DAYS);
+            if (!day.changed)
+                days.push_back(day.value); // a day out of range marks no day of the month
+        }
+        return days;
+    });
+}
+
 void LogoDb::checkNewMonth(std::string_view language) {
+    // Every row is tested, not only the first: a day stored late in a month must not keep an
+    // earlier month's days alive, nor take the current month's days with it.
     LocalDate now = today();
-    auto [month, year] = getDailyPuzzleMonthYear(language);
-    if (month == now.month && year == now.year)
-        return;
-    Change("checkNewMonth", [this, code = std::string(language)] {
-        getDbCommand("DELETE FROM DailyPuzzle WHERE language = ?").Bind(1, code).Execute();
+    Change("checkNewMonth", [this, code = std::string(language), now] {
+        getDbCommand("DELETE FROM DailyPuzzle WHERE language = ? AND NOT (ay = ? AND yil = ?)")
+            .Bind(1, code)
+            .Bind(2, now.month)
+            .Bind(3, now.year)
+            .Execute();
     });
 }
 

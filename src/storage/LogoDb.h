@@ -112,7 +112,11 @@ public:
 
     void addDailyPuzzleSolvedDay(int day, int ay, int yil, std::string_view language);
     std::vector<int> getDailyPuzzleDayList(std::string_view language);
+    // The distinct solved days of one month of one year, in ascending order: what the calendar
+    // of that month shows and counts.
+    std::vector<int> getDailyPuzzleDayList(std::string_view language, int month, int year);
     std::array<int, 2> getDailyPuzzleMonthYear(std::string_view language);
+    // Deletes the language's solved days of every month but the current one.
     void checkNewMonth(std::string_view language);
 
     void addGunlukAltin();

@@ -39,6 +39,19 @@ TEST(DateKey, WritesDayMonthYearAsOneNumber) {
     EXPECT_EQ(DateKey({2025, 12, 17}), 17122025);
 }
 
+TEST(DateKey, ReadsBackOnlyRealDays) {
+    struct Case {
+        int key;
+        std::optional<LocalDate> date;
+    };
+    for (const Case& c :
+         {Case{5032024, LocalDate{2024, 3, 5}}, Case{31122028, LocalDate{2028, 12, 31}},
+          Case{29022028, LocalDate{2028, 2, 29}}, Case{29022027, std::nullopt},
+          Case{32012026, std::nullopt}, Case{1132026, std::nullopt}, Case{12026, std::nullopt},
+          Case{-5032024, std::nullopt}, Case{7, std::nullopt}})
+        EXPECT_EQ(DateOfKey(c.key), c.date) << c.key;
+}
+
 TEST(LevelChoice, PicksByPositionAndDailyByLastMatchingDate) {
     std::vector<Logo> levels(3);
     for (int i = 0; i < 3; ++i)

@@ -1,6 +1,7 @@
 #include "engine/ProgramOptions.h"
 
 #include "engine/FakeDeviceServices.h"
+#include "engine/SystemDeviceServices.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,28 @@
 namespace {
 
 TEST(ProgramOptions, ReadsEveryOption) {
-    auto parsed = ParseProgramOptions(
-        {"--data-dir", "d", "--resources=r", "--device-language", "tr", "--headless", "--frames",
-         "120", "--screenshot", "shot.png", "--font", "f.ttf", "--cli-demo", "--demo", "--autoplay",
-         "40", "--autoplay-settings", "--window-size", "600x800"});
+    auto parsed = ParseProgramOptions({"--data-dir",
+                                       "d",
+                                       "--resources=r",
+                                       "--device-language",
+                                       "tr",
+                                       "--headless",
+                                       "--frames",
+                                       "120",
+                                       "--screenshot",
+                                       "shot.png",
+                                       "--font",
+                                       "f.ttf",
+                                       "--cli-demo",
+                                       "--demo",
+                                       "--autoplay",
+                                       "40",
+                                       "--autoplay-settings",
+                                       "--window-size",
+                                       "600x800",
+                                       "--autoplay-daily",
+                                       "--today",
+                                       "2028-02-29"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const ProgramOptions& o = *parsed.options;
     EXPECT_EQ(o.dataDir, "d");
@@ -27,6 +46,8 @@ TEST(ProgramOptions, ReadsEveryOption) {
     EXPECT_TRUE(o.autoplaySettings);
     EXPECT_EQ(o.windowWidth, 600);
     EXPECT_EQ(o.windowHeight, 800);
+    EXPECT_TRUE(o.autoplayDaily);
+    EXPECT_EQ(o.today, (LocalDate{2028, 2, 29}));
     EXPECT_FALSE(o.help);
 }
 
@@ -64,7 +85,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--window-size", "600"},
                 "--window-size needs WIDTHxHEIGHT in pixels, such as 540x1170"},
         BadArgs{{"--window-size", "0x800"},
-                "--window-size needs WIDTHxHEIGHT in pixels, such as 540x1170"}));
+                "--window-size needs WIDTHxHEIGHT in pixels, such as 540x1170"},
+        BadArgs{{"--today"}, "--today needs a calendar date YYYY-MM-DD, such as 2027-03-02"},
+        BadArgs{{"--today", "2027-3-2"},
+                "--today needs a calendar date YYYY-MM-DD, such as 2027-03-02"},
+        BadArgs{{"--today=2027-02-29"},
+                "--today needs a calendar date YYYY-MM-DD, such as 2027-03-02"},
+        BadArgs{{"--today", "2027-13-01"},
+                "--today needs a calendar date YYYY-MM-DD, such as 2027-03-02"},
+        BadArgs{{"--today", "+027-03-02"},
+                "--today needs a calendar date YYYY-MM-DD, such as 2027-03-02"},
+        BadArgs{{"--today", "2027-03-02x"},
+                "--today needs a calendar date YYYY-MM-DD, such as 2027-03-02"}));
 
 TEST(ProgramOptions, HelpNamesTheDataFolderAndTheLogFile) {
     std::string usage = ProgramUsage("zephyra");
@@ -146,6 +178,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, LocaleLanguage,
                                          LocaleCase{"pt-BR", "pt"}, LocaleCase{"C.UTF-8", ""},
                                          LocaleCase{"POSIX", ""}, LocaleCase{"", ""},
                                          LocaleCase{"RU_ru", "ru"}));
+
+TEST(SystemDeviceServices, AGivenDayReplacesTheDateButNotTheClock) {
+    SystemDeviceServices device("", "", nullptr);
+    std::tm before = device.LocalNow();
+    device.SetToday({2028, 2, 29});
+    std::tm now = device.LocalNow();
+    EXPECT_EQ(LocalDateOf(now), (LocalDate{2028, 2, 29}));
+    EXPECT_EQ(now.tm_wday, 2) << "29 February 2028 is a Tuesday";
+    int minutes = (now.tm_hour * 60 + now.tm_min) - (before.tm_hour * 60 + before.tm_min);
+    EXPECT_LE((minutes + 1440) % 1440, 1) << "the time of day stays the device's";
+}
 
 TEST(FakeDeviceServices, RepeatsItsBytesAndRecordsCalls) {
     FakeDeviceServices device;

@@ -215,6 +215,28 @@ TEST_F(LogoDbTest, ANewMonthClearsOnlyThatLanguagesSolvedDays) {
     }
 }
 
+TEST_F(LogoDbTest, ANewMonthKeepsTheCurrentMonthsDaysWhateverRowComesFirst) {
+    // Today is 14 March 2025: a late February row before or after March's rows goes alone.
+    for (bool februaryFirst : {true, false}) {
+        Poke(file, "DELETE FROM DailyPuzzle");
+        if (februaryFirst)
+            db.addDailyPuzzleSolvedDay(28, 2, 2025, "tr");
+        db.addDailyPuzzleSolvedDay(2, 3, 2025, "tr");
+        db.addDailyPuzzleSolvedDay(2, 3, 2025, "tr");
+        db.addDailyPuzzleSolvedDay(9, 3, 2024, "tr");
+        if (!februaryFirst)
+            db.addDailyPuzzleSolvedDay(28, 2, 2025, "tr");
+        db.addDailyPuzzleSolvedDay(1, 3, 2025, "tr");
+        db.addDailyPuzzleSolvedDay(20, 2, 2025, "ru");
+        EXPECT_EQ(db.getDailyPuzzleDayList("tr", 3, 2025), (std::vector<int>{1, 2}))
+            << "distinct days of the month, in order";
+        EXPECT_EQ(db.getDailyPuzzleDayList("tr", 2, 2025), (std::vector<int>{28}));
+        db.checkNewMonth("tr");
+        EXPECT_EQ(db.getDailyPuzzleDayList("tr"), (std::vector<int>{2, 2, 1}));
+        EXPECT_EQ(db.getDailyPuzzleDayList("ru"), (std::vector<int>{20}));
+    }
+}
+
 TEST_F(LogoDbTest, TheGoldDateIsCreatedWhenMissingAndUpdated) {
     EXPECT_EQ(db.getAltinTarih(), "2025-03-14");
     today = {2025, 4, 2};

@@ -163,6 +163,10 @@ void GameHarness::MoveTo(int cell) {
     Queue(PlatformEvent::Kind::PointerMove, CellScreen(cell));
 }
 
+void GameHarness::PressWorld(Vec2 world) {
+    Queue(PlatformEvent::Kind::PointerDown, engine->Space().WorldToScreen(world));
+}
+
 void GameHarness::MoveToWorld(Vec2 world) {
     Queue(PlatformEvent::Kind::PointerMove, engine->Space().WorldToScreen(world));
 }

@@ -62,6 +62,7 @@ public:
     void Swipe(int fromCell, int toCell, int steps = 8, double settleSeconds = 1.5);
     void Press(int cell);
     void MoveTo(int cell);
+    void PressWorld(Vec2 world);
     void MoveToWorld(Vec2 world);
     void Release();
     // Delivers the events with the frames that follow them, as a window hands over whatever

@@ -1,6 +1,7 @@
 #include "screens/completion/LevelCompletion.h"
 
 #include "content/GenerateLetterMatrix.h"
+#include "content/LevelChoice.h"
 #include "engine/AudioChannel.h"
 #include "engine/DebugLog.h"
 #include "engine/Tweens.h"
@@ -103,8 +104,10 @@ void LevelCompletion::LevelEnd() {
         levelbitti = 1;
     }
     if (loadlevel == -2) {
-        LocalDate today = context.Today();
-        db.addDailyPuzzleSolvedDay(today.day, today.month, today.year, language);
+        // The day of the puzzle played, not the clock's: a puzzle opened before midnight and
+        // solved after it belongs to the day it was opened on.
+        LocalDate played = DateOfKey(play.CurrentLevel().level).value_or(context.Today());
+        db.addDailyPuzzleSolvedDay(played.day, played.month, played.year, language);
     }
     play.EndLevel();
     DebugLog("update loadlevel= " + std::to_string(loadlevel));
