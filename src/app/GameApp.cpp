@@ -42,7 +42,7 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
     engineForQuit = &engine;
 
     ProductSettings product = LoadProductSettings(resources / "settings/product.json");
-    PlatformServices platformServices(engine, *device, resources, product);
+    PlatformServices platformServices(engine, *device, resources, product, o.noAds);
     ScreenHost host(engine, *device, resources, product);
     host.LoadScreen(0);
 
@@ -53,8 +53,10 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
                                              std::printf("%s\n", line.c_str());
                                              std::fflush(stdout);
                                          });
-    if (bot)
+    if (bot) {
         bot->useSearch = o.autoplaySearch;
+        bot->watchVideos = o.autoplayVideos;
+    }
 
     bool homeReported = false;
     int tail = AUTOPLAY_TAIL_FRAMES;

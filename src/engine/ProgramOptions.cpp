@@ -55,6 +55,10 @@ CommandLine GameCommandLine(ProgramOptions& o, const std::string& program = "zep
                          o.autoplay, 1, MAX_COUNT, "a whole number of levels, at least 1"),
             FlagOption("autoplay-search", "the bot also presses the letter search once a level",
                        o.autoplaySearch),
+            FlagOption("autoplay-videos",
+                       "the bot watches the videos it is offered and checks their coins",
+                       o.autoplayVideos),
+            FlagOption("no-ads", "show no interstitials (rewarded videos stay)", o.noAds),
             FlagOption("demo", "show the engine's demo scene", o.demo),
             FlagOption("cli-demo", "run the command-line content demo", o.cliDemo),
         });

@@ -20,6 +20,8 @@ struct ProgramOptions {
     bool demo = false;           // the engine's demo scene instead of the game
     int autoplay = 0;            // levels for the bot to play, 0 for none
     bool autoplaySearch = false; // the bot also presses the letter search once a level
+    bool autoplayVideos = false; // the bot watches the rewarded videos it is offered
+    bool noAds = false;          // no interstitial ever shows; rewarded videos stay
     int windowWidth = 540;
     int windowHeight = 1170;
 };

@@ -67,7 +67,7 @@ void Autoplay::Step() {
         return;
     }
     GamePage* page = host.Game();
-    if (!page)
+    if (!page || CardStep() || RewardStep(*page))
         return;
     BoardPlay& play = page->Play();
     LevelCompletion& completion = page->Completion();
@@ -105,6 +105,8 @@ void Autoplay::Step() {
     if (!BoardAtRest(play) || board.kalanKelimeler.empty())
         return;
 
+    if (VideoOnGamePage(*page))
+        return;
     const Hints& hints = page->HintButtons();
     if (useSearch && !searchedThisLevel) {
         searchedThisLevel = true;

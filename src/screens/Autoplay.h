@@ -7,11 +7,15 @@
 
 class Engine;
 class BoardPlay;
+class GamePage;
 class ScreenHost;
+class View;
 
 // The bot: passes the splash and the home page, then finds a remaining word on the board with
 // the board rules and swipes it with pointer events, level after level. Between swipes it
-// checks that every tile stands on its cell.
+// checks that every tile stands on its cell. On the way it opens the gift boxes and collects,
+// collects the returning player's gold, closes advertisement cards, visits the shop once, and
+// declines video offers unless told to watch them.
 class Autoplay {
 public:
     Autoplay(Engine& engine, ScreenHost& host, InjectingBackend& input, int levels,
@@ -19,6 +23,9 @@ public:
 
     // Presses the letter search once on the first board of every level, as a player might.
     bool useSearch = false;
+    // Watches every video it is offered to the end and checks that the balance rose by its
+    // coins; otherwise it declines the offers.
+    bool watchVideos = false;
 
     // Looks at the screen and queues the next input; call once before every frame.
     void Step();
@@ -29,6 +36,13 @@ public:
 
 private:
     bool BoardAtRest(const BoardPlay& play) const;
+    // The cards, the gift, the gold, the shop and the videos (AutoplayRewards.cpp); true when it
+    // acted or waits for one of them.
+    bool RewardStep(GamePage& page);
+    bool CardStep();
+    bool VideoOnGamePage(GamePage& page);
+    void WatchVideo(GamePage& page, const View& button, const char* where);
+    void Pause(double seconds);
     void Tap(const View& view);
     void Fail(const std::string& why);
 
@@ -48,4 +62,12 @@ private:
     double nextActionTime = 0;
     int swipesThisLevel = 0;
     bool searchedThisLevel = false;
+
+    int giftsOpened = 0;
+    int cardsClosed = 0;
+    bool shopVisited = false;
+    bool shopOpen = false;
+    int videoLevel = -1;    // the level whose game-page video was watched
+    int videoExpected = -1; // the balance a watched video must reach, -1 for none pending
+    double videoCheckTime = 0;
 };

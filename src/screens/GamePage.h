@@ -8,8 +8,8 @@
 #include "screens/completion/LevelCompletion.h"
 #include "screens/hints/Hints.h"
 #include "screens/pending/PendingMapCalendar.h"
-#include "screens/pending/PendingRewards.h"
 #include "screens/pending/PendingTutorialSettings.h"
+#include "screens/rewards/BonusRewards.h"
 
 #include <functional>
 #include <string>
@@ -54,7 +54,7 @@ public:
     LevelCompletion& Completion() { return completion; }
     PendingMapCalendar& MapCalendar() { return mapCalendar; }
     PendingTutorialSettings& TutorialSettings() { return tutorialSettings; }
-    PendingRewards& Rewards() { return rewards; }
+    BonusRewards& Rewards() { return rewards; }
 
     View* mainCanvas = nullptr;
     View* homePagePanel = nullptr;
@@ -77,7 +77,7 @@ private:
     LevelCompletion completion;
     PendingMapCalendar mapCalendar;
     PendingTutorialSettings tutorialSettings;
-    PendingRewards rewards;
+    BonusRewards rewards;
 
     // Every controller, in the order the back key asks them: topmost panels first.
     std::vector<ScreenController*> controllers;

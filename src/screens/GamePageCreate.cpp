@@ -1,6 +1,7 @@
 #include "engine/AudioChannel.h"
 #include "engine/DebugLog.h"
 #include "engine/ViewBinder.h"
+#include "platform/PelicanManager.h"
 #include "screens/GamePage.h"
 
 GamePage::GamePage(GameContext& host) : GamePage(host, ViewBinder(host.root, host.scene.file)) {}
@@ -10,7 +11,7 @@ GamePage::GamePage(GameContext& host, ViewBinder&& binder)
       hints(context, header, boardPlay, binder),
       completion(context, header, boardPlay, *this, binder),
       mapCalendar(context, header, *this, binder), tutorialSettings(boardPlay, *this, binder),
-      rewards(context, *this, binder) {
+      rewards(context, header, boardPlay, *this, binder) {
     binder.Bind(mainCanvas, "mainCanvas")
         .Bind(homePagePanel, "homePagePanel")
         .Bind(gamePagePanel, "gamePagePanel")
@@ -34,6 +35,16 @@ GamePage::GamePage(GameContext& host, ViewBinder&& binder)
 
     context.engine.AddFrameHandler(context.lifetime, [this] { Update(); });
 }
+
+namespace {
+
+// The interstitial that comes before some actions; the ad service decides whether one shows.
+void RequestInterstitial() {
+    if (PelicanManager::Instance)
+        PelicanManager::Instance->ShowNative(NativeType::Inter, 7);
+}
+
+} // namespace
 
 GamePage::~GamePage() {
     context.engine.routines.StopAllOf(context.lifetime);
@@ -78,11 +89,18 @@ void GamePage::ConnectControllers() {
 
     CompletionHooks& end = completion.hooks;
     end.bucketPayout = [this] { return hints.BucketPayout(); };
-    end.levelEnded = [this] { tutorialSettings.OnLevelEnded(); };
+    end.levelEnded = [this] {
+        tutorialSettings.OnLevelEnded();
+        RequestInterstitial();
+    };
     end.dialogShown = [this] { hints.HideHintPanel(); };
     end.showGift = [this] { rewards.showGift(); };
     end.dailySolved = [this] { rewards.showAdmobInterstitial(); };
     end.offerVideo = [this](int coins) { rewards.SetVideoReward(coins); };
+
+    RewardHooks& bonus = rewards.hooks;
+    bonus.hideTutorial = [this] { tutorialSettings.HideTutorial(); };
+    bonus.completionShown = [this] { return completion.DialogShown(); };
 
     frameHooks = {
         [this] { boardPlay.HandleInput(); },
@@ -98,10 +116,13 @@ void GamePage::Wire(ViewBinder& binder, const char* buttonName, std::function<vo
         return;
     if (!view->button)
         view->button.emplace();
-    // The interstitial that precedes these actions comes from the ad service; without one the
-    // action runs at once.
-    (void)adFirst;
-    view->button->AddListener(std::move(action));
+    if (adFirst)
+        view->button->AddListener([action = std::move(action)] {
+            RequestInterstitial();
+            action();
+        });
+    else
+        view->button->AddListener(std::move(action));
 }
 
 void GamePage::WireButtons(ViewBinder& binder) {
