@@ -101,6 +101,7 @@ void GamePage::ConnectControllers() {
     RewardHooks& bonus = rewards.hooks;
     bonus.hideTutorial = [this] { tutorialSettings.HideTutorial(); };
     bonus.completionShown = [this] { return completion.DialogShown(); };
+    bonus.backAction = [this] { HandleBackPress(); };
 
     frameHooks = {
         [this] { boardPlay.HandleInput(); },

@@ -11,7 +11,8 @@ TEST(ProgramOptions, ReadsEveryOption) {
     auto parsed = ParseProgramOptions({"--data-dir", "d", "--resources=r", "--device-language",
                                        "tr", "--headless", "--frames", "120", "--screenshot",
                                        "shot.png", "--font", "f.ttf", "--cli-demo", "--demo",
-                                       "--autoplay", "40", "--window-size", "600x800"});
+                                       "--autoplay", "40", "--window-size", "600x800",
+                                       "--autoplay-videos", "--no-ads"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const ProgramOptions& o = *parsed.options;
     EXPECT_EQ(o.dataDir, "d");
@@ -24,6 +25,8 @@ TEST(ProgramOptions, ReadsEveryOption) {
     EXPECT_TRUE(o.cliDemo);
     EXPECT_TRUE(o.demo);
     EXPECT_EQ(o.autoplay, 40);
+    EXPECT_TRUE(o.autoplayVideos);
+    EXPECT_TRUE(o.noAds);
     EXPECT_EQ(o.windowWidth, 600);
     EXPECT_EQ(o.windowHeight, 800);
     EXPECT_FALSE(o.help);

@@ -19,6 +19,7 @@ struct RewardHooks {
     std::function<void()> hideTutorial;    // the shop covers the tutorial
     std::function<void()> dailyCompletion; // DialogSuccessDailyPuzzle after a solved daily puzzle
     std::function<bool()> completionShown; // a completion dialog covers the game page
+    std::function<void()> backAction;      // the page's back action (HandleBackPress)
 };
 
 // Coins and free hints that do not come from words: the surprise gift, the returning player's
@@ -157,7 +158,9 @@ private:
     std::vector<Gift> gift_products_array;
     Gift chosenGift;
     Vec2 giftBoxHome;
-    int coinwillearn = 0;
+    // What a video pays before any level or offer set it: the game page's price, so that a shop
+    // video watched straight after the start does not pay nothing.
+    int coinwillearn = 100;
     int videopage = 0;
     int levelOpenings = 0;    // tells a video's late step whether the level it began in is gone
     bool goldWaiting = false; // a return was noticed while another reward panel was up

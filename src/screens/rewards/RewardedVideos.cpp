@@ -85,7 +85,11 @@ void BonusRewards::HandleUserEarnedReward() {
             Show(panel, false);
             // The player may have left the shop for a level meanwhile; then there is nothing to
             // close, and the back action would leave that level.
-            if (IsShown(shopPagePanel))
+            if (!IsShown(shopPagePanel))
+                return;
+            if (hooks.backAction)
+                hooks.backAction();
+            else
                 CloseShop();
         } else {
             Show(panel, false);
