@@ -456,3 +456,18 @@ TEST_F(Rewards, NoButtonOutsideThemOpensTheRateUsOrSharePanel) {
         EXPECT_FALSE(Bonus().whatsappSharePanel->ActiveSelf()) << name;
     }
 }
+
+TEST(RetentionGold, APauseWhileTheGameOpensDoesNotLoseIt) {
+    GameHarness earlier(OneWordLevels(), {"CAT"});
+    earlier.OpenGame(); // the last visit
+    GameHarness game(OneWordLevels(), {"CAT"});
+    game.device.folder = earlier.data.path;
+    game.MoveDate(3);
+    PlatformServices services(*game.engine, game.device, game.dir.path, {}, true);
+    // A window loses and regains its focus as it opens, before the game screen is up.
+    game.SendPause(true);
+    game.SendPause(false);
+    game.OpenGame();
+    EXPECT_TRUE(game.Page().Rewards().retentionGoldPanel->ActiveSelf());
+    EXPECT_EQ(game.Page().Context().db->getAltinTarih(), "2026-03-17");
+}

@@ -1,13 +1,18 @@
 #include "engine/DebugLog.h"
 #include "engine/View.h"
 #include "platform/DayCount.h"
+#include "platform/Notify.h"
 #include "screens/ControllerContext.h"
 #include "screens/HeaderBar.h"
 #include "screens/ScreenNavigator.h"
 #include "screens/coins/CollectCoins.h"
 #include "screens/rewards/BonusRewards.h"
 
+#include <algorithm>
+
 void BonusRewards::checkRetentionGold() {
+    // A pause before this screen was up has rewritten the date; the handler kept the days.
+    int unheard = Notify::Current ? Notify::Current->TakeUnheardReturn() : 0;
     // The first call stores today, so a first start shows no gold.
     std::string stored = context.db->getAltinTarih();
     auto date = ParseIsoDate(stored);
@@ -15,10 +20,8 @@ void BonusRewards::checkRetentionGold() {
         DebugLog("checkRetentionGold: the stored gold date \"" + stored +
                  "\" is not a date; it counts as today");
         context.db->updateTarih();
-        navigator.LoadHomePage();
-        return;
     }
-    int dateDifference = DaysBetween(*date, context.Today());
+    int dateDifference = std::max(date ? DaysBetween(*date, context.Today()) : 0, unheard);
     if (dateDifference > 1)
         ShowRetentionGold();
     else
