@@ -12,6 +12,7 @@ struct ProgramOptions {
     std::string deviceLanguage;
     std::string font;
     std::string screenshot;
+    std::string screenshotOn; // a view's name: the run ends once it has shown a while
     bool headless = false;
     int frames = -1; // -1 runs until quit
     bool help = false;

@@ -43,6 +43,8 @@ private:
     bool VideoOnGamePage(GamePage& page);
     void WatchVideo(GamePage& page, const View& button, const char* where);
     void Pause(double seconds);
+    // Whether the panel, seen for the first time just now or lately, is still being read.
+    bool Reading(const View* panel);
     void Tap(const View& view);
     void Fail(const std::string& why);
 
@@ -70,4 +72,6 @@ private:
     int videoLevel = -1;    // the level whose game-page video was watched
     int videoExpected = -1; // the balance a watched video must reach, -1 for none pending
     double videoCheckTime = 0;
+    const View* readPanel = nullptr;
+    double readUntil = 0;
 };

@@ -9,6 +9,8 @@ namespace {
 constexpr double VIDEO_SETTLE = 0.5;
 // The bot visits the shop once, on the first level from this one.
 constexpr int SHOP_VISIT_LEVEL = 5;
+// Seconds a reward panel is looked at before the bot presses on, as a player reads it.
+constexpr double READING_SECONDS = 1.5;
 
 bool Pressable(const View* view) {
     return view && view->ActiveInHierarchy() && view->button && view->button->enabled;
@@ -18,6 +20,14 @@ bool Pressable(const View* view) {
 
 void Autoplay::Pause(double seconds) {
     nextActionTime = engine.GameTime() + seconds;
+}
+
+bool Autoplay::Reading(const View* panel) {
+    if (panel != readPanel) {
+        readPanel = panel;
+        readUntil = engine.GameTime() + READING_SECONDS;
+    }
+    return engine.GameTime() < readUntil;
 }
 
 bool Autoplay::CardStep() {
@@ -74,6 +84,8 @@ bool Autoplay::RewardStep(GamePage& page) {
         videoExpected = -1;
     }
     if (IsShown(rewards.retentionGoldPanel)) {
+        if (Reading(rewards.retentionGoldPanel))
+            return true;
         if (Pressable(rewards.retentionCollectButton)) {
             Tap(*rewards.retentionCollectButton);
             report("gold collected");
@@ -83,6 +95,9 @@ bool Autoplay::RewardStep(GamePage& page) {
     }
     if (IsShown(rewards.giftPanel)) {
         View* boxes[3] = {rewards.gift1Button, rewards.gift2Button, rewards.gift3Button};
+        bool opened = IsShown(rewards.giftAfterClickPanel);
+        if (Reading(opened ? rewards.giftAfterClickPanel : rewards.giftPanel))
+            return true;
         if (Pressable(boxes[giftsOpened % 3])) {
             Tap(*boxes[giftsOpened % 3]);
         } else if (Pressable(rewards.giftCollectButton) && rewards.giftShowImage->scale.x > 0.99f) {
@@ -99,6 +114,8 @@ bool Autoplay::RewardStep(GamePage& page) {
             report("shop closed");
             return false;
         }
+        if (Reading(rewards.shopPagePanel))
+            return true;
         if (watchVideos && Pressable(rewards.shopPagewatchVideoButton))
             WatchVideo(page, *rewards.shopPagewatchVideoButton, "shop");
         else if (!IsShown(rewards.shopPageCompleteCoinPanel))

@@ -98,4 +98,21 @@ TEST_F(GameProgram, TheBotPlaysThroughGiftsCardsTheShopAndVideos) {
     }
 }
 
+TEST_F(GameProgram, AScreenshotOnAViewIsTakenWhenItShowsOrTheRunFails) {
+    std::string shot = (dir.path / "gift.png").string();
+    CommandResult gift = Run("--headless --device-language en --autoplay 5 --screenshot " + shot +
+                             " --screenshot-on giftAfterClickPanel");
+    EXPECT_EQ(gift.exitCode, 0) << gift.output;
+    EXPECT_TRUE(std::filesystem::file_size(shot) > 0);
+    EXPECT_EQ(gift.output.find("level 4:"), std::string::npos) << "the run ended at the gift";
+
+    std::filesystem::remove_all(dir.path / "data");
+    CommandResult never =
+        Run("--headless --device-language en --frames 60 --screenshot-on nothing");
+    EXPECT_EQ(never.exitCode, 1);
+    EXPECT_NE(never.output.find("--screenshot-on: the view 'nothing' did not show"),
+              std::string::npos)
+        << never.output;
+}
+
 } // namespace

@@ -8,11 +8,28 @@
 namespace {
 
 TEST(ProgramOptions, ReadsEveryOption) {
-    auto parsed = ParseProgramOptions({"--data-dir", "d", "--resources=r", "--device-language",
-                                       "tr", "--headless", "--frames", "120", "--screenshot",
-                                       "shot.png", "--font", "f.ttf", "--cli-demo", "--demo",
-                                       "--autoplay", "40", "--window-size", "600x800",
-                                       "--autoplay-videos", "--no-ads"});
+    auto parsed = ParseProgramOptions({"--data-dir",
+                                       "d",
+                                       "--resources=r",
+                                       "--device-language",
+                                       "tr",
+                                       "--headless",
+                                       "--frames",
+                                       "120",
+                                       "--screenshot",
+                                       "shot.png",
+                                       "--font",
+                                       "f.ttf",
+                                       "--cli-demo",
+                                       "--demo",
+                                       "--autoplay",
+                                       "40",
+                                       "--window-size",
+                                       "600x800",
+                                       "--autoplay-videos",
+                                       "--no-ads",
+                                       "--screenshot-on",
+                                       "giftPanel"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const ProgramOptions& o = *parsed.options;
     EXPECT_EQ(o.dataDir, "d");
@@ -27,6 +44,7 @@ TEST(ProgramOptions, ReadsEveryOption) {
     EXPECT_EQ(o.autoplay, 40);
     EXPECT_TRUE(o.autoplayVideos);
     EXPECT_TRUE(o.noAds);
+    EXPECT_EQ(o.screenshotOn, "giftPanel");
     EXPECT_EQ(o.windowWidth, 600);
     EXPECT_EQ(o.windowHeight, 800);
     EXPECT_FALSE(o.help);
