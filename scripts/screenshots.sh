@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Renders the game's pages headless to PNG in docs/screenshots/, at the game's window size
 # (540x1170). Pages the game reaches by itself, or that the autoplay bot opens, are taken from
-# the game; dialogs it does not open on its own yet, or that the bot closes before they settle
-# (the completion dialog), are drawn from the game scene by the scene preview tool.
+# the game (the bot plays until the view named by --screenshot-on has shown a while); dialogs it
+# does not open on its own yet, or that the bot closes before they settle (the completion
+# dialog), are drawn from the game scene by the scene preview tool. The welcome-back gold needs a
+# last visit days ago, which sqlite3 writes into the database of a first run.
 #
 #   scripts/screenshots.sh            (after cmake --preset default && cmake --build build)
 #
@@ -22,6 +24,10 @@ LEVEL_FRAMES=${LEVEL_FRAMES:-540}
 SIZE=540x1170
 MAX_BYTES=300000
 
+if ! command -v sqlite3 >/dev/null; then
+    echo "screenshots: sqlite3 is missing; run scripts/deps.sh" >&2
+    exit 1
+fi
 for tool in "$GAME" "$PREVIEW"; do
     if [[ ! -x "$tool" ]]; then
         echo "screenshots: $tool: not built; run cmake --preset default && cmake --build build" >&2
@@ -205,6 +211,11 @@ preview completion "${GAME_PAGE[@]}" --show successPanel --text subjectSuccessTe
 preview praise "${GAME_PAGE[@]}" --show harikaPanel --text harikaText=Wonderful!
 preview bucket "${GAME_PAGE[@]}" --show kovaPanel \
     --fill wordColumn1Panel=alternativeEntry:CAT,BEE --fill wordColumn2Panel=alternativeEntry:OWL
-preview shop --show shopPagePanel
-preview gift --show giftPanel
-preview gold --show retentionGoldPanel
+# The rewards, from the game: the bot stops once the view has grown in.
+shot gift --device-language en --autoplay 5 --screenshot-on giftAfterClickPanel
+shot shop --device-language en --autoplay 6 --no-ads --screenshot-on shopPagePanel
+shot house-card --device-language en --autoplay 5 --screenshot-on houseCard
+shot video --device-language en --autoplay 5 --autoplay-videos --screenshot-on videoCard
+"$GAME" --headless --data-dir "$WORK/gold" --device-language en --frames 30 >"$WORK/gold-first.log" 2>&1
+sqlite3 "$WORK/gold/my_db.s3db" "UPDATE RetentionGold SET tarih = '2020-01-01' WHERE id = 1"
+shot gold --device-language en --autoplay 1 --screenshot-on retentionGoldPanel

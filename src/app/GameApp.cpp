@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/InjectingBackend.h"
 #include "engine/SystemDeviceServices.h"
+#include "engine/ViewBinder.h"
 #include "engine/sdl/SdlDeviceServices.h"
 #include "localization/ProductSettings.h"
 #include "platform/PlatformServices.h"
@@ -20,6 +21,8 @@ namespace {
 
 // Frames run after the bot's last swipe so the last level's end is seen through.
 constexpr int AUTOPLAY_TAIL_FRAMES = 120;
+// How long --screenshot-on lets its view show, so that it has grown in and settled.
+constexpr double SCREENSHOT_ON_SECONDS = 1.2;
 
 } // namespace
 
@@ -44,7 +47,7 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
     engineForQuit = &engine;
 
     ProductSettings product = LoadProductSettings(resources / "settings/product.json");
-    PlatformServices platformServices(engine, *device, resources, product);
+    PlatformServices platformServices(engine, *device, resources, product, o.noAds);
     ScreenHost host(engine, *device, resources, product);
     host.LoadScreen(0);
 
@@ -60,10 +63,13 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
         bot->tourSettings = o.autoplaySettings;
         if (o.autoplayDaily)
             bot->PlayDaily();
+        bot->watchVideos = o.autoplayVideos;
     }
 
     bool homeReported = false;
     int tail = AUTOPLAY_TAIL_FRAMES;
+    double shownSince = -1;
+    bool screenshotDue = false;
     for (int frame = 0; !engine.QuitRequested() && (o.frames < 0 || frame < o.frames); ++frame) {
         host.ApplyPendingScreen();
         if (bot) {
@@ -73,6 +79,17 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
         }
         platform.AdvanceFrame();
         engine.RunFrame();
+        if (!o.screenshotOn.empty()) {
+            View* view = ViewBinder::FindAny(engine.Root(), o.screenshotOn);
+            if (!view || !view->ActiveInHierarchy())
+                shownSince = -1;
+            else if (shownSince < 0)
+                shownSince = engine.GameTime();
+            else if (engine.GameTime() - shownSince >= SCREENSHOT_ON_SECONDS)
+                screenshotDue = true;
+            if (screenshotDue)
+                break;
+        }
         if (!homeReported && host.Game() && host.Game()->homePagePanel->ActiveInHierarchy()) {
             homeReported = true;
             double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
@@ -82,8 +99,14 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
         }
     }
 
+    if (!o.screenshotOn.empty() && !screenshotDue) {
+        DebugLog("zephyra: --screenshot-on: the view '" + o.screenshotOn + "' did not show");
+        return 1;
+    }
     if (!o.screenshot.empty() && !platform.SaveScreenshot(o.screenshot))
         return 1;
+    if (screenshotDue)
+        return 0;
     if (bot && bot->Failed()) {
         DebugLog("zephyra: autoplay: " + bot->Failure());
         return 1;

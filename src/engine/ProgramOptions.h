@@ -14,6 +14,7 @@ struct ProgramOptions {
     std::string deviceLanguage;
     std::string font;
     std::string screenshot;
+    std::string screenshotOn; // a view's name: the run ends once it has shown a while
     bool headless = false;
     int frames = -1; // -1 runs until quit
     bool help = false;
@@ -25,6 +26,8 @@ struct ProgramOptions {
     bool autoplaySettings = false;  // the bot tours the settings and changes the language
     bool autoplayDaily = false;     // the bot then plays today's daily puzzle from the calendar
     std::optional<LocalDate> today; // the game's date instead of the device's
+    bool autoplayVideos = false;    // the bot watches the rewarded videos it is offered
+    bool noAds = false;             // no interstitial ever shows; rewarded videos stay
     int windowWidth = 540;
     int windowHeight = 1170;
 };

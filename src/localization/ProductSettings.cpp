@@ -9,6 +9,7 @@ namespace {
 constexpr std::string_view SUPPORT_ADDRESS_FIELD = "support_address";
 constexpr std::string_view ITALIAN_CREDIT_FIELD = "italian_credit";
 constexpr std::string_view INTERSTITIALS_FIELD = "interstitials";
+constexpr std::string_view PACKAGE_ID_FIELD = "package_id";
 
 [[noreturn]] void Fail(const std::filesystem::path& file, std::string_view problem) {
     throw std::runtime_error(file.string() + ": " + std::string(problem));
@@ -54,6 +55,7 @@ ProductSettings LoadProductSettings(const std::filesystem::path& file) {
     bool seenAddress = false;
     bool seenCredit = false;
     bool seenInterstitials = false;
+    bool seenPackage = false;
     for (auto [key, value] : object) {
         if (key == SUPPORT_ADDRESS_FIELD && !seenAddress) {
             settings.supportAddress = ReadLine(file, key, value);
@@ -67,8 +69,13 @@ ProductSettings LoadProductSettings(const std::filesystem::path& file) {
             if (value.get_bool().get(settings.interstitials) != simdjson::SUCCESS)
                 Fail(file, "field \"interstitials\" must be true or false");
             seenInterstitials = true;
+        } else if (key == PACKAGE_ID_FIELD && !seenPackage) {
+            settings.packageId = ReadLine(file, key, value);
+            if (settings.packageId.empty())
+                Fail(file, "field \"package_id\" must not be empty");
+            seenPackage = true;
         } else if (key == SUPPORT_ADDRESS_FIELD || key == ITALIAN_CREDIT_FIELD ||
-                   key == INTERSTITIALS_FIELD) {
+                   key == INTERSTITIALS_FIELD || key == PACKAGE_ID_FIELD) {
             Fail(file, "field \"" + std::string(key) + "\" is given twice");
         } else {
             Fail(file, "unknown field \"" + std::string(key) + "\"");

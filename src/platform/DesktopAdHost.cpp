@@ -201,6 +201,8 @@ void DesktopAdHost::Update() {
     bool back = engine.input.backPressed;
     engine.input.backPressed = false;
     engine.input.pointerDown = engine.input.pointerHeld = engine.input.pointerUp = false;
+    engine.input.pointerEvents.clear();
+    engine.input.wheel = 0;
     float dt = engine.Paused() ? 0 : engine.UnscaledDeltaTime();
     if (house) {
         if (skipLeft > 0) {

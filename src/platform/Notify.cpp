@@ -3,7 +3,9 @@
 #include "engine/DebugLog.h"
 #include "platform/DayCount.h"
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 Notify* Notify::Current = nullptr;
 
@@ -14,12 +16,29 @@ void Notify::AddReturnListener(const Lifetime& owner, std::function<void(int)> l
     returnListeners.emplace_back(owner.Watch(), std::move(listener));
 }
 
-void Notify::TellReturn(const LocalDate& today) {
+int Notify::TakeUnheardReturn() {
+    return std::exchange(unheardDays, 0);
+}
+
+bool Notify::HasListener() {
+    std::erase_if(returnListeners, [](const auto& l) { return l.first.expired(); });
+    return !returnListeners.empty();
+}
+
+void Notify::TellReturn(const LocalDate& today, bool paused) {
     auto stored = ParseIsoDate(db->getAltinTarih());
     if (!stored)
         return;
     int days = DaysBetween(*stored, today);
     if (days <= 1)
+        return;
+    // A window loses and regains focus while it opens, before the game screen listens; the date
+    // is rewritten all the same, so the days are kept for the game's own check.
+    if (!HasListener()) {
+        unheardDays = std::max(unheardDays, days);
+        return;
+    }
+    if (paused)
         return;
     std::erase_if(returnListeners, [](const auto& l) { return l.first.expired(); });
     auto listeners = returnListeners; // a listener may add another
@@ -36,8 +55,7 @@ void Notify::OnApplicationPause(bool paused) {
         lclz = Localizable(product);
         user_notification = db->getUserNotification();
         user_language = db->getUserLanguage();
-        if (!paused)
-            TellReturn(today);
+        TellReturn(today, paused);
         // getAltinTarih makes the row on a first run, so the date below always lands.
         db->getAltinTarih();
         db->updateTarih();

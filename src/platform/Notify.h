@@ -25,6 +25,11 @@ public:
     // after it, before the date is rewritten; while owner lives.
     void AddReturnListener(const Lifetime& owner, std::function<void(int days)> listener);
 
+    // The days away found by an event while nobody listened (before the game screen was up),
+    // for the game's first look at the gold date, which that event has rewritten; 0 when none.
+    // Taking them clears them.
+    int TakeUnheardReturn();
+
     // The handler of the running game, or null.
     static Notify* Current;
 
@@ -34,9 +39,11 @@ public:
     std::string user_language;
 
 private:
-    void TellReturn(const LocalDate& today);
+    void TellReturn(const LocalDate& today, bool paused);
+    bool HasListener();
 
     DeviceServices& device;
     ProductSettings product;
     std::vector<std::pair<std::weak_ptr<void>, std::function<void(int)>>> returnListeners;
+    int unheardDays = 0;
 };

@@ -68,7 +68,7 @@ void Autoplay::Step() {
         return;
     }
     GamePage* page = host.Game();
-    if (!page)
+    if (!page || CardStep() || RewardStep(*page))
         return;
     if (phase != Phase::Levels) {
         StepDaily(*page);
@@ -136,6 +136,8 @@ Autoplay::Move Autoplay::PlayBoard(GamePage& page) {
     if (PassTutorial(page) || TourSettings(page))
         return Move::Waiting;
 
+    if (VideoOnGamePage(page))
+        return Move::Waiting;
     const Hints& hints = page.HintButtons();
     if (useSearch && !searchedThisLevel) {
         searchedThisLevel = true;

@@ -9,12 +9,15 @@ class Engine;
 class BoardPlay;
 class GamePage;
 class ScreenHost;
+class View;
 
 // The bot: passes the splash and the home page, then finds a remaining word on the board with
 // the board rules and swipes it with pointer events, level after level. Between swipes it
 // checks that every tile stands on its cell. It reads each tutorial step a moment and presses
-// its OK button, as a new player does. With the daily puzzle it then goes home, opens the
-// calendar, plays today's puzzle the same way and collects the reward.
+// its OK button, as a new player does. On the way it opens the gift boxes and collects,
+// collects the returning player's gold, closes advertisement cards, visits the shop once, and
+// declines video offers unless told to watch them. With the daily puzzle it then goes home,
+// opens the calendar, plays today's puzzle the same way and collects the reward.
 class Autoplay {
 public:
     Autoplay(Engine& engine, ScreenHost& host, InjectingBackend& input, int levels,
@@ -27,6 +30,9 @@ public:
     bool tourSettings = false;
     // After the levels: today's daily puzzle from the calendar, reported in one line.
     void PlayDaily();
+    // Watches every video it is offered to the end and checks that the balance rose by its
+    // coins; otherwise it declines the offers.
+    bool watchVideos = false;
 
     // Looks at the screen and queues the next input; call once before every frame.
     void Step();
@@ -52,6 +58,15 @@ private:
     bool PassTutorial(GamePage& page);
     // " (frame N)" for a report line, so scripts can find the moment again.
     std::string AtFrame() const;
+    // The cards, the gift, the gold, the shop and the videos (AutoplayRewards.cpp); true when it
+    // acted or waits for one of them.
+    bool RewardStep(GamePage& page);
+    bool CardStep();
+    bool VideoOnGamePage(GamePage& page);
+    void WatchVideo(GamePage& page, const View& button, const char* where);
+    void Pause(double seconds);
+    // Whether the panel, seen for the first time just now or lately, is still being read.
+    bool Reading(const View* panel);
     void Tap(const View& view);
     void Fail(const std::string& why);
 
@@ -79,4 +94,14 @@ private:
     bool daily = false;
     Phase phase = Phase::Levels;
     int dailyWords = 0;
+
+    int giftsOpened = 0;
+    int cardsClosed = 0;
+    bool shopVisited = false;
+    bool shopOpen = false;
+    int videoLevel = -1;    // the level whose game-page video was watched
+    int videoExpected = -1; // the balance a watched video must reach, -1 for none pending
+    double videoCheckTime = 0;
+    const View* readPanel = nullptr;
+    double readUntil = 0;
 };

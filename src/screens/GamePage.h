@@ -9,7 +9,7 @@
 #include "screens/completion/LevelCompletion.h"
 #include "screens/hints/Hints.h"
 #include "screens/map/LevelMap.h"
-#include "screens/pending/PendingRewards.h"
+#include "screens/rewards/BonusRewards.h"
 #include "screens/settings/Settings.h"
 #include "screens/tutorial/Tutorial.h"
 
@@ -58,7 +58,7 @@ public:
     DailyCalendar& Calendar() { return calendar; }
     Tutorial& TutorialSteps() { return tutorial; }
     Settings& SettingsPanels() { return settings; }
-    PendingRewards& Rewards() { return rewards; }
+    BonusRewards& Rewards() { return rewards; }
 
     View* mainCanvas = nullptr;
     View* homePagePanel = nullptr;
@@ -83,7 +83,7 @@ private:
     DailyCalendar calendar;
     Tutorial tutorial;
     Settings settings;
-    PendingRewards rewards;
+    BonusRewards rewards;
 
     // Every controller, in the order the back key asks them: topmost panels first.
     std::vector<ScreenController*> controllers;

@@ -1,6 +1,7 @@
 #include "engine/AudioChannel.h"
 #include "engine/DebugLog.h"
 #include "engine/ViewBinder.h"
+#include "platform/PelicanManager.h"
 #include "screens/GamePage.h"
 
 GamePage::GamePage(GameContext& host) : GamePage(host, ViewBinder(host.root, host.scene.file)) {}
@@ -12,7 +13,7 @@ GamePage::GamePage(GameContext& host, ViewBinder&& binder)
       levelMap(context, header, boardPlay, *this, binder),
       calendar(context, header, boardPlay, *this, binder), tutorial(context, boardPlay, binder),
       settings(context, header, boardPlay, *this, tutorial, binder),
-      rewards(context, *this, binder) {
+      rewards(context, header, boardPlay, *this, binder) {
     binder.Bind(mainCanvas, "mainCanvas")
         .Bind(homePagePanel, "homePagePanel")
         .Bind(gamePagePanel, "gamePagePanel")
@@ -36,6 +37,16 @@ GamePage::GamePage(GameContext& host, ViewBinder&& binder)
 
     context.engine.AddFrameHandler(context.lifetime, [this] { Update(); });
 }
+
+namespace {
+
+// The interstitial that comes before some actions; the ad service decides whether one shows.
+void RequestInterstitial() {
+    if (PelicanManager::Instance)
+        PelicanManager::Instance->ShowNative(NativeType::Inter, 7);
+}
+
+} // namespace
 
 GamePage::~GamePage() {
     context.engine.routines.StopAllOf(context.lifetime);
@@ -81,11 +92,20 @@ void GamePage::ConnectControllers() {
 
     CompletionHooks& end = completion.hooks;
     end.bucketPayout = [this] { return hints.BucketPayout(); };
-    end.levelEnded = [this] { tutorial.OnLevelEnded(); };
+    end.levelEnded = [this] {
+        tutorial.OnLevelEnded();
+        RequestInterstitial();
+    };
     end.dialogShown = [this] { hints.HideHintPanel(); };
     end.showGift = [this] { rewards.showGift(); };
-    end.dailySolved = [this] { calendar.OnDailySolved(); };
+    end.dailySolved = [this] { rewards.showAdmobInterstitial(); };
     end.offerVideo = [this](int coins) { rewards.SetVideoReward(coins); };
+
+    RewardHooks& bonus = rewards.hooks;
+    bonus.hideTutorial = [this] { tutorial.HideTutorial(); };
+    bonus.dailyCompletion = [this] { calendar.OnDailySolved(); };
+    bonus.completionShown = [this] { return completion.DialogShown(); };
+    bonus.backAction = [this] { HandleBackPress(); };
 
     frameHooks = {
         [this] { boardPlay.HandleInput(); },
@@ -102,10 +122,13 @@ void GamePage::Wire(ViewBinder& binder, const char* buttonName, std::function<vo
         return;
     if (!view->button)
         view->button.emplace();
-    // The interstitial that precedes these actions comes from the ad service; without one the
-    // action runs at once.
-    (void)adFirst;
-    view->button->AddListener(std::move(action));
+    if (adFirst)
+        view->button->AddListener([action = std::move(action)] {
+            RequestInterstitial();
+            action();
+        });
+    else
+        view->button->AddListener(std::move(action));
 }
 
 void GamePage::WireButtons(ViewBinder& binder) {

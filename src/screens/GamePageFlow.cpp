@@ -28,8 +28,7 @@ void GamePage::Start() {
         }
     }
     SetTexts();
-    // The returning player's gold offer is not built yet: the home page opens directly.
-    LoadHomePage();
+    rewards.checkRetentionGold();
 }
 
 void GamePage::Update() {

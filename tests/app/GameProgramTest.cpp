@@ -74,4 +74,45 @@ TEST_F(GameProgram, HelpAndVersionFollowTheConvention) {
     EXPECT_EQ(version.output, "zephyra " ZEPHYRA_VERSION "\n");
 }
 
+TEST_F(GameProgram, TheBotPlaysThroughGiftsCardsTheShopAndVideos) {
+    struct Case {
+        const char* options;
+        std::vector<const char*> seen;
+        std::vector<const char*> unseen;
+    };
+    for (const Case& c :
+         {Case{"", {"gift 1: ", "house card closed", "shop opened", "shop closed"}, {"video"}},
+          Case{"--autoplay-videos",
+               {"video watched from the game page for 100 coins",
+                "video watched from the completion dialog", "video watched from the shop"},
+               {}},
+          Case{"--no-ads", {"gift 1: "}, {"house card"}}}) {
+        std::filesystem::remove_all(dir.path / "data");
+        CommandResult result =
+            Run(std::string("--headless --device-language en --autoplay 8 ") + c.options);
+        EXPECT_EQ(result.exitCode, 0) << c.options << "\n" << result.output;
+        for (const char* line : c.seen)
+            EXPECT_NE(result.output.find(line), std::string::npos) << c.options << ": " << line;
+        for (const char* line : c.unseen)
+            EXPECT_EQ(result.output.find(line), std::string::npos) << c.options << ": " << line;
+    }
+}
+
+TEST_F(GameProgram, AScreenshotOnAViewIsTakenWhenItShowsOrTheRunFails) {
+    std::string shot = (dir.path / "gift.png").string();
+    CommandResult gift = Run("--headless --device-language en --autoplay 5 --screenshot " + shot +
+                             " --screenshot-on giftAfterClickPanel");
+    EXPECT_EQ(gift.exitCode, 0) << gift.output;
+    EXPECT_TRUE(std::filesystem::file_size(shot) > 0);
+    EXPECT_EQ(gift.output.find("level 4:"), std::string::npos) << "the run ended at the gift";
+
+    std::filesystem::remove_all(dir.path / "data");
+    CommandResult never =
+        Run("--headless --device-language en --frames 60 --screenshot-on nothing");
+    EXPECT_EQ(never.exitCode, 1);
+    EXPECT_NE(never.output.find("--screenshot-on: the view 'nothing' did not show"),
+              std::string::npos)
+        << never.output;
+}
+
 } // namespace

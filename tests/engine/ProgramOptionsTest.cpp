@@ -30,7 +30,11 @@ TEST(ProgramOptions, ReadsEveryOption) {
                                        "600x800",
                                        "--autoplay-daily",
                                        "--today",
-                                       "2028-02-29"});
+                                       "2028-02-29",
+                                       "--autoplay-videos",
+                                       "--no-ads",
+                                       "--screenshot-on",
+                                       "giftPanel"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const ProgramOptions& o = *parsed.options;
     EXPECT_EQ(o.dataDir, "d");
@@ -44,6 +48,9 @@ TEST(ProgramOptions, ReadsEveryOption) {
     EXPECT_TRUE(o.demo);
     EXPECT_EQ(o.autoplay, 40);
     EXPECT_TRUE(o.autoplaySettings);
+    EXPECT_TRUE(o.autoplayVideos);
+    EXPECT_TRUE(o.noAds);
+    EXPECT_EQ(o.screenshotOn, "giftPanel");
     EXPECT_EQ(o.windowWidth, 600);
     EXPECT_EQ(o.windowHeight, 800);
     EXPECT_TRUE(o.autoplayDaily);

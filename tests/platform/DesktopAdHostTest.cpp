@@ -228,7 +228,9 @@ TEST_F(DesktopAds, CardsStayInFrontOfScreensLoadedLaterAndBlockTheBoard) {
     AskForVideo();
     bool pointerSeen = false;
     Lifetime game;
-    engine.AddFrameHandler(game, [&] { pointerSeen |= engine.input.pointerDown; });
+    engine.AddFrameHandler(game, [&] {
+        pointerSeen |= engine.input.pointerDown || !engine.input.pointerEvents.empty();
+    });
     backend.QueueTap({100, 900});
     Run(0.2);
     EXPECT_FALSE(pointerSeen);

@@ -103,6 +103,24 @@ TEST_F(PauseHandler, AListenerWhoseOwnerEndedIsNotTold) {
     EXPECT_EQ(told, 0);
 }
 
+TEST_F(PauseHandler, DaysFoundWhileNobodyListensAreKeptForTheFirstCheck) {
+    for (bool paused : {true, false}) {
+        Prepare({2026, 3, 6}, true);
+        Notify notify(device);
+        notify.OnApplicationPause(paused); // the game screen is not up yet
+        EXPECT_EQ(GoldDate(), "2026-03-10");
+        EXPECT_EQ(notify.TakeUnheardReturn(), 4) << "paused " << paused;
+        EXPECT_EQ(notify.TakeUnheardReturn(), 0) << "taken once";
+        std::filesystem::remove(dir.path / "my_db.s3db");
+    }
+    Prepare({2026, 3, 6}, true);
+    Notify notify(device);
+    Lifetime listener;
+    notify.AddReturnListener(listener, [](int) {});
+    notify.OnApplicationPause(true);
+    EXPECT_EQ(notify.TakeUnheardReturn(), 0) << "a listening game checks on its own";
+}
+
 TEST_F(PauseHandler, ADamagedDatabaseIsLoggedNotThrown) {
     dir.Write("my_db.s3db", "this is not a database file, only some text that is long enough");
     Notify notify(device);

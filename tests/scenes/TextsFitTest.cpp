@@ -269,7 +269,16 @@ TEST_P(TextsFit, WordsInsertedAtRunTimeFit) {
     std::string reward = text("ratecoin") + " " + text("coins");
     ExpectFitsIn(game, "retentionWhatText", reward);
     ExpectFitsIn(game, "rateCoinText", reward);
-    ExpectFitsIn(game, "giftWhatText", "+ 100 " + text("coins"));
+    for (const char* gift : {"coins", "search", "shuffle"})
+        ExpectFitsIn(game, "giftWhatText", "+ 100 " + text(gift));
+    // The rate-us and share panels set their texts when they open.
+    ExpectFitsIn(game, "rateSoruText", text("ratesoru"));
+    ExpectFitsIn(game, "rateTebriklerText", text("ratetebrikler"));
+    ExpectFitsIn(game, "rateTebriklerText", text("ratetebriklerbegenmedim"));
+    ExpectFitsIn(game, "whatsappShareInfoText", text("whatsappshareinfo"));
+    ExpectFitsIn(game, "whatsappShareCoinText", text("ratecoin"));
+    ExpectFitsIn(game, "shopPageCompleteCoinText", "+100");
+    ExpectFitsIn(game, "gamePageCompleteCoinText", "+100");
     for (const char* month : MONTHS) {
         ExpectFitsIn(game, "dailyMonthText", text(month) + " 2028");
     }

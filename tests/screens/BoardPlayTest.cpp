@@ -201,9 +201,7 @@ TEST(BoardPlay, ShufflesUseTheFreeOnesThenCoinsThenAskForTheShop) {
     EXPECT_EQ(page.Context().db->getUserCoin("en"), 30);
     EXPECT_EQ(game->Board(), board);
     EXPECT_EQ(page.Header().warningText->text->text, "Insufficient coins!");
-    EXPECT_NE(std::find(game->log.lines.begin(), game->log.lines.end(),
-                        "ShopButtonClick: not available in this version"),
-              game->log.lines.end());
+    EXPECT_TRUE(page.Rewards().shopPagePanel->ActiveSelf()) << "the shop opens";
 }
 
 TEST(BoardPlay, AHalfPlayedLevelSurvivesARestart) {

@@ -6,6 +6,7 @@
 #include "engine/RecordingAudio.h"
 #include "localization/ProductSettings.h"
 
+#include <ctime>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -203,6 +204,16 @@ void GameHarness::Tap(const View& view) {
 
 void GameHarness::Back() {
     Queue(PlatformEvent::Kind::Back, {});
+}
+
+void GameHarness::SendPause(bool paused) {
+    Queue(paused ? PlatformEvent::Kind::Pause : PlatformEvent::Kind::Resume, {});
+}
+
+void GameHarness::MoveDate(int days) {
+    device.now.tm_mday += days;
+    device.now.tm_hour = 12;
+    std::mktime(&device.now); // normalises the day into its month
 }
 
 std::vector<std::string> GameHarness::Effects() const {

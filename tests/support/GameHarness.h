@@ -70,6 +70,10 @@ public:
     void Gesture(const std::vector<TimedPointer>& events);
     void Tap(const View& view);
     void Back();
+    // The application sent to the background (true) or brought back (false).
+    void SendPause(bool paused);
+    // Moves the device's date by whole days.
+    void MoveDate(int days);
 
     GamePage& Page() const;
     Vec2 CellScreen(int cell) const;
