@@ -3,6 +3,7 @@
 #include "Platform.h"
 #include "engine/DebugLog.h"
 #include "engine/Engine.h"
+#include "engine/FrameTimes.h"
 #include "engine/InjectingBackend.h"
 #include "engine/SystemDeviceServices.h"
 #include "engine/sdl/SdlDeviceServices.h"
@@ -55,6 +56,7 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
         bot->useSearch = o.autoplaySearch;
 
     bool homeReported = false;
+    FrameTimes frameTimes;
     int tail = AUTOPLAY_TAIL_FRAMES;
     for (int frame = 0; !engine.QuitRequested() && (o.frames < 0 || frame < o.frames); ++frame) {
         host.ApplyPendingScreen();
@@ -64,15 +66,24 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
                 break;
         }
         platform.AdvanceFrame();
+        auto frameStart = std::chrono::steady_clock::now();
         engine.RunFrame();
+        auto frameEnd = std::chrono::steady_clock::now();
+        frameTimes.Add(std::chrono::duration<double, std::milli>(frameEnd - frameStart).count());
         if (!homeReported && host.Game() && host.Game()->homePagePanel->ActiveInHierarchy()) {
             homeReported = true;
-            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                                  started)
-                            .count();
-            DebugLog("first home page frame after " + std::to_string(ms) + " ms");
+            double ms = std::chrono::duration<double, std::milli>(frameEnd - started).count();
+            // The wall clock too, so a bench can count from exec, before the program ran.
+            double unix =
+                std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+                    .count();
+            char at[32];
+            std::snprintf(at, sizeof at, "%.6f", unix);
+            DebugLog("first home page frame after " + std::to_string(ms) + " ms, at Unix time " +
+                     at);
         }
     }
+    DebugLog("frame times: " + frameTimes.Summary());
 
     if (!o.screenshot.empty() && !platform.SaveScreenshot(o.screenshot))
         return 1;
