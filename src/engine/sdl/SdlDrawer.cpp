@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -19,12 +20,9 @@ int Quantise(int size) {
     return (size + step - 1) / step * step;
 }
 
-constexpr size_t CACHE_LIMIT = 512;
-
 // Cuts UTF-8 text into pieces each drawn by one face: the main one unless it lacks the glyph
 // and the fallback has it.
-std::vector<std::pair<std::string, bool>> SplitByFace(const std::string& text, TTF_Font* main,
-                                                      TTF_Font* fallback) {
+std::vector<std::pair<std::string, bool>> SplitByFace(const std::string& text, SdlFonts& fonts) {
     std::vector<std::pair<std::string, bool>> pieces;
     size_t i = 0;
     while (i < text.size()) {
@@ -35,8 +33,7 @@ std::vector<std::pair<std::string, bool>> SplitByFace(const std::string& text, T
         for (size_t k = 1; k < len; ++k) {
             cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         }
-        bool useFallback =
-            fallback && !TTF_GlyphIsProvided32(main, cp) && TTF_GlyphIsProvided32(fallback, cp);
+        bool useFallback = fonts.NeedsFallback(cp);
         if (pieces.empty() || pieces.back().second != useFallback) {
             pieces.push_back({{}, useFallback});
         }
@@ -46,51 +43,90 @@ std::vector<std::pair<std::string, bool>> SplitByFace(const std::string& text, T
     return pieces;
 }
 
+std::size_t TextureBytes(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    if (texture) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    }
+    // A failed load is remembered too, so a missing picture is not retried every frame.
+    return static_cast<std::size_t>(std::max(w * h * 4, 64));
+}
+
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
 } // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts) : renderer(renderer), fonts(&fonts) {
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts, std::filesystem::path rasterFolder)
+    : renderer(renderer), fonts(&fonts), sprites(SPRITE_BUDGET,
+                                                 [](SDL_Texture*& t) {
+                                                     if (t) {
+                                                         SDL_DestroyTexture(t);
+                                                     }
+                                                 }),
+      texts(TEXT_BUDGET, [](TextEntry& e) { SDL_DestroyTexture(e.texture); }) {
+    if (!rasterFolder.empty()) {
+        disk = std::make_unique<RasterCache>(std::move(rasterFolder));
+    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-SdlDrawer::~SdlDrawer() {
-    for (auto& [key, t] : sprites) {
-        if (t) {
-            SDL_DestroyTexture(t);
+SdlDrawer::~SdlDrawer() = default;
+
+SDL_Surface* SdlDrawer::LoadSvg(const std::string& path, int w, int h) {
+    if (disk) {
+        if (auto raster = disk->Load(path, w, h)) {
+            SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+                raster->pixels.data(), raster->width, raster->height, 32, raster->width * 4,
+                raster->format);
+            // A copy that owns its pixels; the raster goes out of scope.
+            SDL_Surface* surface = view ? SDL_DuplicateSurface(view) : nullptr;
+            if (view) {
+                SDL_FreeSurface(view);
+            }
+            if (surface) {
+                return surface;
+            }
         }
     }
-    for (auto& [key, e] : texts) {
-        SDL_DestroyTexture(e.texture);
+    SDL_Surface* surface = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+        surface = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
     }
+    if (!surface) {
+        return nullptr;
+    }
+    ++rasterised;
+    if (disk) {
+        SDL_Surface* packed = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (packed && SDL_LockSurface(packed) == 0) {
+            RasterCache::Raster raster{packed->w, packed->h, SDL_PIXELFORMAT_ARGB8888, {}};
+            raster.pixels.resize(static_cast<std::size_t>(packed->w) * packed->h * 4);
+            for (int y = 0; y < packed->h; ++y) {
+                std::memcpy(raster.pixels.data() + static_cast<std::size_t>(y) * packed->w * 4,
+                            static_cast<const Uint8*>(packed->pixels) + y * packed->pitch,
+                            static_cast<std::size_t>(packed->w) * 4);
+            }
+            SDL_UnlockSurface(packed);
+            disk->Store(path, w, h, raster);
+        }
+        if (packed) {
+            SDL_FreeSurface(packed);
+        }
+    }
+    return surface;
 }
 
 SDL_Texture* SdlDrawer::Sprite(const std::string& path, int w, int h) {
     bool svg = path.ends_with(".svg");
     auto key = std::make_tuple(path, svg ? Quantise(w) : 0, svg ? Quantise(h) : 0);
-    auto it = sprites.find(key);
-    if (it != sprites.end()) {
-        return it->second;
+    if (SDL_Texture** cached = sprites.Find(key)) {
+        return *cached;
     }
-    if (sprites.size() > CACHE_LIMIT) {
-        for (auto& [k, t] : sprites) {
-            if (t) {
-                SDL_DestroyTexture(t);
-            }
-        }
-        sprites.clear();
-    }
-    SDL_Surface* surface = nullptr;
-    if (svg) {
-        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, std::get<1>(key), std::get<2>(key));
-            SDL_RWclose(rw);
-        }
-    } else {
-        surface = IMG_Load(path.c_str());
-    }
+    SDL_Surface* surface =
+        svg ? LoadSvg(path, std::get<1>(key), std::get<2>(key)) : IMG_Load(path.c_str());
     SDL_Texture* texture = nullptr;
     if (surface) {
         texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -102,8 +138,7 @@ SDL_Texture* SdlDrawer::Sprite(const std::string& path, int w, int h) {
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
-    sprites[key] = texture;
-    return texture;
+    return sprites.Insert(key, texture, TextureBytes(texture));
 }
 
 void SdlDrawer::DrawMesh(const DrawCommand& cmd) {
@@ -126,14 +161,8 @@ void SdlDrawer::DrawMesh(const DrawCommand& cmd) {
 SDL_Texture* SdlDrawer::TextTexture(const std::string& text, int pixels, bool fallback, int& w,
                                     int& h) {
     auto key = std::make_tuple(text, pixels, fallback);
-    auto it = texts.find(key);
-    if (it == texts.end()) {
-        if (texts.size() > CACHE_LIMIT) {
-            for (auto& [k, e] : texts) {
-                SDL_DestroyTexture(e.texture);
-            }
-            texts.clear();
-        }
+    TextEntry* entry = texts.Find(key);
+    if (!entry) {
         TTF_Font* font = fallback ? fonts->FallbackAtPixels(pixels) : fonts->AtPixels(pixels);
         SDL_Surface* surface =
             font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})
@@ -146,23 +175,21 @@ SDL_Texture* SdlDrawer::TextTexture(const std::string& text, int pixels, bool fa
             return nullptr;
         }
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-        TextEntry entry{texture, surface->w, surface->h};
+        TextEntry made{texture, surface->w, surface->h};
         SDL_FreeSurface(surface);
-        it = texts.emplace(key, entry).first;
+        if (!texture) {
+            return nullptr;
+        }
+        entry = &texts.Insert(key, made, TextureBytes(texture));
     }
-    w = it->second.w;
-    h = it->second.h;
-    return it->second.texture;
+    w = entry->w;
+    h = entry->h;
+    return entry->texture;
 }
 
 void SdlDrawer::DrawText(const DrawCommand& cmd) {
     int pixels = static_cast<int>(std::lround(cmd.fontPixels));
-    TTF_Font* font = fonts->AtPixels(pixels);
-    if (!font) {
-        return;
-    }
-    TTF_Font* fallbackFont = fonts->FallbackAtPixels(pixels);
-    int lineHeight = TTF_FontLineSkip(font);
+    int lineHeight = fonts->LineSkip(pixels);
     float top = cmd.box.y + (cmd.box.h - lineHeight * static_cast<float>(cmd.lines.size())) / 2;
     for (size_t li = 0; li < cmd.lines.size(); ++li) {
         const TextLine& line = cmd.lines[li];
@@ -174,7 +201,7 @@ void SdlDrawer::DrawText(const DrawCommand& cmd) {
         std::vector<Piece> pieces;
         int width = 0;
         for (const TextRun& run : line) {
-            for (const auto& [text, fallback] : SplitByFace(run.text, font, fallbackFont)) {
+            for (const auto& [text, fallback] : SplitByFace(run.text, *fonts)) {
                 int w = 0, h = 0;
                 if (SDL_Texture* t = TextTexture(text, pixels, fallback, w, h)) {
                     pieces.push_back({t, w, h, run.colour});

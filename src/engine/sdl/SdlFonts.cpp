@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlFonts.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fontconfig/fontconfig.h>
 #include <stdexcept>
@@ -59,7 +60,13 @@ std::pair<std::string, int> SdlFonts::FindFallbackFont() {
     return FindFamily("Noto Sans CJK JP");
 }
 
+namespace {
+// The size faces open at; every use resizes them first.
+constexpr int OPEN_PIXELS = 32;
+} // namespace
+
 SdlFonts::SdlFonts(const std::string& fontFile) {
+    int faceIndex = 0;
     if (fontFile.empty()) {
         std::tie(file, faceIndex) = FindDefaultFont();
     } else {
@@ -71,43 +78,62 @@ SdlFonts::SdlFonts(const std::string& fontFile) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     }
-    std::tie(fallbackFile, fallbackIndex) = FindFallbackFont();
-    if (!AtPixels(32)) {
+    main = TTF_OpenFontIndex(file.c_str(), OPEN_PIXELS, faceIndex);
+    if (!main) {
         throw std::runtime_error("font " + file + ": cannot be opened: " + TTF_GetError());
     }
+    mainPixels = OPEN_PIXELS;
 }
 
 SdlFonts::~SdlFonts() {
-    for (auto* list : {&fonts, &fallbacks}) {
-        for (auto& [size, font] : *list) {
+    for (TTF_Font* font : {main, fallback}) {
+        if (font) {
             TTF_CloseFont(font);
         }
     }
 }
 
-TTF_Font* SdlFonts::FallbackAtPixels(int pixels) {
-    if (fallbackFile.empty() || fallbackFile == file) {
-        return nullptr;
-    }
+TTF_Font* SdlFonts::Sized(TTF_Font* font, int& current, int pixels) {
     pixels = std::max(pixels, 4);
-    auto it = fallbacks.find(pixels);
-    if (it != fallbacks.end()) {
-        return it->second;
+    if (font && current != pixels && TTF_SetFontSize(font, pixels) == 0) {
+        current = pixels;
     }
-    TTF_Font* font = TTF_OpenFontIndex(fallbackFile.c_str(), pixels, fallbackIndex);
-    fallbacks[pixels] = font;
     return font;
 }
 
+TTF_Font* SdlFonts::Fallback() {
+    if (!fallbackLooked) {
+        fallbackLooked = true;
+        auto [fallbackFile, index] = FindFallbackFont();
+        if (!fallbackFile.empty() && fallbackFile != file) {
+            fallback = TTF_OpenFontIndex(fallbackFile.c_str(), OPEN_PIXELS, index);
+            fallbackPixels = OPEN_PIXELS;
+        }
+    }
+    return fallback;
+}
+
 TTF_Font* SdlFonts::AtPixels(int pixels) {
+    return Sized(main, mainPixels, pixels);
+}
+
+TTF_Font* SdlFonts::FallbackAtPixels(int pixels) {
+    return Sized(Fallback(), fallbackPixels, pixels);
+}
+
+bool SdlFonts::NeedsFallback(Uint32 codePoint) {
+    if (TTF_GlyphIsProvided32(main, codePoint)) {
+        return false;
+    }
+    TTF_Font* second = Fallback();
+    return second && TTF_GlyphIsProvided32(second, codePoint);
+}
+
+int SdlFonts::LineSkip(int pixels) {
     pixels = std::max(pixels, 4);
-    auto it = fonts.find(pixels);
-    if (it != fonts.end()) {
-        return it->second;
+    auto it = lineSkips.find(pixels);
+    if (it == lineSkips.end()) {
+        it = lineSkips.emplace(pixels, TTF_FontLineSkip(AtPixels(pixels))).first;
     }
-    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixels, faceIndex);
-    if (font) {
-        fonts[pixels] = font;
-    }
-    return font;
+    return it->second;
 }

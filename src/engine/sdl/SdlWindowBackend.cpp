@@ -22,7 +22,7 @@ SdlWindowBackend::SdlWindowBackend(int width, int height, SdlFonts& fonts,
         SDL_DestroyWindow(window);
         throw std::runtime_error(std::string("renderer: ") + SDL_GetError());
     }
-    drawer = std::make_unique<SdlDrawer>(renderer, fonts);
+    drawer = std::make_unique<SdlDrawer>(renderer, fonts, RasterCache::DefaultFolder());
     audio = std::make_unique<SdlMixerAudio>(std::move(resources));
 }
 

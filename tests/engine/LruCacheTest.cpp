@@ -1,0 +1,48 @@
+#include "engine/LruCache.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct LruCacheTest : testing::Test {
+    std::vector<int> released;
+    LruCache<std::string, int> cache{100, [this](int& v) { released.push_back(v); }};
+};
+
+TEST_F(LruCacheTest, DropsTheLeastRecentlyUsedPastTheBudget) {
+    cache.Insert("background", 1, 40);
+    cache.Insert("icon", 2, 40);
+    ASSERT_NE(cache.Find("background"), nullptr); // used every frame: stays
+    cache.Insert("tween size", 3, 40);
+    EXPECT_EQ(released, std::vector<int>{2});
+    EXPECT_EQ(cache.Find("icon"), nullptr);
+    EXPECT_EQ(*cache.Find("background"), 1);
+    EXPECT_EQ(cache.Bytes(), 80u);
+    EXPECT_EQ(cache.Size(), 2u);
+}
+
+TEST_F(LruCacheTest, KeepsAnEntryLargerThanTheBudgetUntilTheNext) {
+    cache.Insert("small", 1, 10);
+    cache.Insert("huge", 2, 500);
+    EXPECT_EQ(released, std::vector<int>{1});
+    EXPECT_EQ(*cache.Find("huge"), 2);
+    cache.Insert("small", 3, 10);
+    EXPECT_EQ(released, (std::vector<int>{1, 2}));
+    EXPECT_EQ(cache.Bytes(), 10u);
+}
+
+TEST_F(LruCacheTest, ReplacingAndClearingReleaseEveryValueOnce) {
+    cache.Insert("a", 1, 30);
+    cache.Insert("a", 2, 50);
+    EXPECT_EQ(released, std::vector<int>{1});
+    EXPECT_EQ(cache.Bytes(), 50u);
+    cache.Insert("b", 3, 10);
+    cache.Clear();
+    EXPECT_EQ(released, (std::vector<int>{1, 3, 2}));
+    EXPECT_EQ(cache.Size(), 0u);
+    EXPECT_EQ(cache.Bytes(), 0u);
+}
+
+} // namespace
