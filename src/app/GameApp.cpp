@@ -58,18 +58,22 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
     bool homeReported = false;
     FrameTimes frameTimes;
     int tail = AUTOPLAY_TAIL_FRAMES;
-    for (int frame = 0; !engine.QuitRequested() && (o.frames < 0 || frame < o.frames); ++frame) {
+    int frames = 0;
+    for (; !engine.QuitRequested() && (o.frames < 0 || frames < o.frames); ++frames) {
         host.ApplyPendingScreen();
         if (bot) {
             bot->Step();
             if (bot->Done() && !backend.HasQueuedInput() && --tail <= 0)
                 break;
         }
+        long long drawn = platform.FramesDrawn();
         platform.AdvanceFrame();
         auto frameStart = std::chrono::steady_clock::now();
         engine.RunFrame();
         auto frameEnd = std::chrono::steady_clock::now();
-        frameTimes.Add(std::chrono::duration<double, std::milli>(frameEnd - frameStart).count());
+        if (platform.FramesDrawn() != drawn)
+            frameTimes.Add(
+                std::chrono::duration<double, std::milli>(frameEnd - frameStart).count());
         if (!homeReported && host.Game() && host.Game()->homePagePanel->ActiveInHierarchy()) {
             homeReported = true;
             double ms = std::chrono::duration<double, std::milli>(frameEnd - started).count();
@@ -83,7 +87,8 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
                      at);
         }
     }
-    DebugLog("frame times: " + frameTimes.Summary());
+    DebugLog("frame times: " + frameTimes.Summary() + " drawn (of " + std::to_string(frames) +
+             " run)");
 
     if (!o.screenshot.empty() && !platform.SaveScreenshot(o.screenshot))
         return 1;

@@ -22,8 +22,12 @@ Platform::Platform(const ProgramOptions& o, const std::filesystem::path& resourc
 }
 
 void Platform::AdvanceFrame() {
-    if (headless)
+    if (headless) {
         headless->Advance(HEADLESS_FRAME);
+        ++headlessFrames;
+    } else {
+        window->WaitForNextFrame();
+    }
 }
 
 bool Platform::SaveScreenshot(const std::string& file) {
