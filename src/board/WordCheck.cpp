@@ -16,6 +16,7 @@ bool Contains(const std::vector<std::string>& list, const std::string& word) {
 } // namespace
 
 void GamePage::JudgeWord() {
+    dictionaryLoader.Finish(WordListForSelectedLanguage); // never judge without the dictionary
     const std::string word = s_enteredWord;
     if (Contains(kalanKelimeler, word)) {
         FoundWord(word);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/LetterClass.h"
+#include "content/DictionaryLoader.h"
 #include "content/GenerateLetterMatrix.h"
 #include "content/Logo.h"
 #include "content/WordSet.h"
@@ -193,6 +194,7 @@ public:
     std::vector<Logo> LogoListForSelectedLanguage;
     std::vector<Logo> DailyPuzzleListForSelectedLanguage;
     WordSet WordListForSelectedLanguage;
+    DictionaryLoader dictionaryLoader;
 
     // ---- Board state ----
     std::vector<std::string> o_lettersToType;

@@ -1,5 +1,4 @@
 #include "content/GetLogo.h"
-#include "content/WordList.h"
 #include "engine/AudioChannel.h"
 #include "engine/DebugLog.h"
 #include "engine/Tweens.h"
@@ -17,10 +16,11 @@ bool HasDailyPuzzles(const std::string& language) {
 
 void GamePage::Start() {
     TextResources resources(context.resources);
-    if (auto words = WordList(resources).LoadWordList(user_language))
-        WordListForSelectedLanguage = std::move(*words);
-    else
-        DebugLog("Start: no dictionary for language \"" + user_language + "\"");
+    // The dictionary is read on a worker thread and handed over when done: the home page
+    // does not wait for it.
+    dictionaryLoader.Start(resources, user_language);
+    engine.AddFrameHandler(lifetime,
+                           [this] { dictionaryLoader.TakeIfReady(WordListForSelectedLanguage); });
     if (auto levels = GetLogo(resources).LoadLogoList(user_language))
         LogoListForSelectedLanguage = std::move(*levels);
     if (HasDailyPuzzles(user_language)) {
