@@ -24,7 +24,8 @@ Platform::Platform(const ProgramOptions& o, const std::filesystem::path& resourc
 void Platform::AdvanceFrame() {
     if (headless) {
         headless->Advance(HEADLESS_FRAME);
-        ++headlessFrames;
+        if (offscreen)
+            ++headlessFrames;
     } else {
         window->WaitForNextFrame();
     }

@@ -10,7 +10,6 @@
 #include "engine/sdl/SdlDeviceServices.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -97,8 +96,9 @@ int main(int argc, char** argv) {
     }
     try {
         int code = o.demo ? RunDemo(o) : RunGame(o, ResourcesFolder(o));
-        IMG_Quit();
-        SDL_Quit();
+        // No SDL_Quit: the database closed with the screens inside RunGame, and what SDL still
+        // holds (the display connection, the audio device, loaded drivers) goes with the
+        // process, where SDL_Quit would spend up to a tenth of a second on it.
         return code;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zephyra: %s\n", e.what());
