@@ -62,6 +62,16 @@ std::optional<std::pair<std::uint64_t, std::int64_t>> Stamp(const fs::path& sour
                      static_cast<std::int64_t>(time.time_since_epoch().count())};
 }
 
+// The hash of `rows` rows of `rowBytes` bytes each, `pitch` apart.
+std::uint64_t HashRows(const void* pixels, std::size_t rowBytes, std::size_t pitch, int rows) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (int y = 0; y < rows; ++y) {
+        h = Hash(static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(y) * pitch,
+                 rowBytes, h);
+    }
+    return h;
+}
+
 } // namespace
 
 RasterCache::RasterCache(fs::path folder, std::uintmax_t budgetBytes)
@@ -112,7 +122,8 @@ std::optional<RasterCache::Raster> RasterCache::Load(const fs::path& source, int
     if (!in.read(reinterpret_cast<char*>(raster.pixels.data()),
                  static_cast<std::streamsize>(raster.pixels.size())) ||
         in.peek() != std::char_traits<char>::eof() ||
-        Hash(raster.pixels.data(), raster.pixels.size()) != h.pixelHash) {
+        HashRows(raster.pixels.data(), h.width * 4u, h.width * 4u, static_cast<int>(h.height)) !=
+            h.pixelHash) {
         return std::nullopt;
     }
     std::error_code error;
@@ -120,15 +131,17 @@ std::optional<RasterCache::Raster> RasterCache::Load(const fs::path& source, int
     return raster;
 }
 
-void RasterCache::Store(const fs::path& source, int width, int height, const Raster& raster) {
+void RasterCache::Store(const fs::path& source, int width, int height, const PixelView& raster) {
     auto stamp = Stamp(source);
-    std::size_t bytes =
-        static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height) * 4;
+    std::size_t rowBytes = static_cast<std::size_t>(std::max(raster.width, 0)) * 4;
     if (folder.empty() || !stamp || width <= 0 || height <= 0 || raster.width <= 0 ||
         raster.height <= 0 || raster.width > static_cast<int>(MAX_SIDE) ||
-        raster.height > static_cast<int>(MAX_SIDE) || raster.pixels.size() != bytes) {
+        raster.height > static_cast<int>(MAX_SIDE) || !raster.pixels ||
+        raster.pitch < static_cast<int>(rowBytes)) {
         return;
     }
+    std::size_t bytes = rowBytes * static_cast<std::size_t>(raster.height);
+    std::size_t pitch = static_cast<std::size_t>(raster.pitch);
     std::error_code error;
     fs::create_directories(folder, error);
     std::string path = fs::absolute(source).lexically_normal().string();
@@ -142,7 +155,7 @@ void RasterCache::Store(const fs::path& source, int width, int height, const Ras
     h.height = static_cast<std::uint32_t>(raster.height);
     h.format = raster.format;
     h.pathBytes = static_cast<std::uint32_t>(path.size());
-    h.pixelHash = Hash(raster.pixels.data(), raster.pixels.size());
+    h.pixelHash = HashRows(raster.pixels, rowBytes, pitch, raster.height);
 
     fs::path file = FileFor(source, width, height);
     fs::path temporary = file;
@@ -151,8 +164,10 @@ void RasterCache::Store(const fs::path& source, int width, int height, const Ras
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(&h), sizeof h);
         out.write(path.data(), static_cast<std::streamsize>(path.size()));
-        out.write(reinterpret_cast<const char*>(raster.pixels.data()),
-                  static_cast<std::streamsize>(raster.pixels.size()));
+        for (int y = 0; y < raster.height; ++y) {
+            out.write(static_cast<const char*>(raster.pixels) + static_cast<std::size_t>(y) * pitch,
+                      static_cast<std::streamsize>(rowBytes));
+        }
         if (!out.flush()) {
             out.close();
             fs::remove(temporary, error);

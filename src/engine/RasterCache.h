@@ -18,6 +18,15 @@ public:
         std::vector<std::uint8_t> pixels;
     };
 
+    // Pixels owned elsewhere, such as a surface's: rows of width * 4 bytes, `pitch` apart.
+    struct PixelView {
+        int width = 0;
+        int height = 0;
+        std::uint32_t format = 0;
+        const void* pixels = nullptr;
+        int pitch = 0;
+    };
+
     explicit RasterCache(std::filesystem::path folder,
                          std::uintmax_t budgetBytes = DEFAULT_BUDGET_BYTES);
 
@@ -29,7 +38,11 @@ public:
     std::optional<Raster> Load(const std::filesystem::path& source, int width, int height) const;
     // Keeps the raster made for width x height; written atomically (a partial file is never
     // read), and a failure leaves no file.
-    void Store(const std::filesystem::path& source, int width, int height, const Raster& raster);
+    void Store(const std::filesystem::path& source, int width, int height, const PixelView& raster);
+    void Store(const std::filesystem::path& source, int width, int height, const Raster& raster) {
+        Store(source, width, height,
+              {raster.width, raster.height, raster.format, raster.pixels.data(), raster.width * 4});
+    }
 
     std::filesystem::path FileFor(const std::filesystem::path& source, int width, int height) const;
 

@@ -48,6 +48,23 @@ TEST_F(RasterCacheTest, GivesBackWhatWasStoredForTheSameFileAndSize) {
     EXPECT_EQ(wide->height, 5);
 }
 
+TEST_F(RasterCacheTest, StoresASurfacesRowsWithoutTheirPadding) {
+    // Three pixels a row, rows 16 bytes apart: the last four bytes of each row are padding.
+    std::vector<std::uint8_t> padded(16 * 2, 0xEE);
+    for (int y = 0; y < 2; ++y) {
+        for (int i = 0; i < 12; ++i) {
+            padded[static_cast<size_t>(y * 16 + i)] = static_cast<std::uint8_t>(y * 12 + i);
+        }
+    }
+    cache.Store(source, 3, 2, RasterCache::PixelView{3, 2, 1, padded.data(), 16});
+    auto raster = cache.Load(source, 3, 2);
+    ASSERT_TRUE(raster);
+    ASSERT_EQ(raster->pixels.size(), 24u);
+    for (size_t i = 0; i < 24; ++i) {
+        EXPECT_EQ(raster->pixels[i], i);
+    }
+}
+
 TEST_F(RasterCacheTest, AChangedSourceMakesTheRasterStale) {
     cache.Store(source, 2, 2, Picture(2, 2, 1));
     dir.Write("pictures/background.svg", "<svg width='9'/>");

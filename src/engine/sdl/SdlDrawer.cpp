@@ -74,19 +74,18 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts, std::filesystem::p
 
 SdlDrawer::~SdlDrawer() = default;
 
-SDL_Surface* SdlDrawer::LoadSvg(const std::string& path, int w, int h) {
+SDL_Texture* SdlDrawer::LoadSvg(const std::string& path, int w, int h) {
     if (disk) {
         if (auto raster = disk->Load(path, w, h)) {
-            SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
-                raster->pixels.data(), raster->width, raster->height, 32, raster->width * 4,
-                raster->format);
-            // A copy that owns its pixels; the raster goes out of scope.
-            SDL_Surface* surface = view ? SDL_DuplicateSurface(view) : nullptr;
-            if (view) {
+            SDL_Texture* texture = nullptr;
+            if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+                    raster->pixels.data(), raster->width, raster->height, 32, raster->width * 4,
+                    raster->format)) {
+                texture = SDL_CreateTextureFromSurface(renderer, view);
                 SDL_FreeSurface(view);
             }
-            if (surface) {
-                return surface;
+            if (texture) {
+                return texture;
             }
         }
     }
@@ -99,24 +98,15 @@ SDL_Surface* SdlDrawer::LoadSvg(const std::string& path, int w, int h) {
         return nullptr;
     }
     ++rasterised;
-    if (disk) {
-        SDL_Surface* packed = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (packed && SDL_LockSurface(packed) == 0) {
-            RasterCache::Raster raster{packed->w, packed->h, SDL_PIXELFORMAT_ARGB8888, {}};
-            raster.pixels.resize(static_cast<std::size_t>(packed->w) * packed->h * 4);
-            for (int y = 0; y < packed->h; ++y) {
-                std::memcpy(raster.pixels.data() + static_cast<std::size_t>(y) * packed->w * 4,
-                            static_cast<const Uint8*>(packed->pixels) + y * packed->pitch,
-                            static_cast<std::size_t>(packed->w) * 4);
-            }
-            SDL_UnlockSurface(packed);
-            disk->Store(path, w, h, raster);
-        }
-        if (packed) {
-            SDL_FreeSurface(packed);
-        }
+    if (disk && surface->format->BytesPerPixel == 4 && SDL_LockSurface(surface) == 0) {
+        disk->Store(
+            path, w, h,
+            {surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch});
+        SDL_UnlockSurface(surface);
     }
-    return surface;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    return texture;
 }
 
 SDL_Texture* SdlDrawer::Sprite(const std::string& path, int w, int h) {
@@ -125,10 +115,10 @@ SDL_Texture* SdlDrawer::Sprite(const std::string& path, int w, int h) {
     if (SDL_Texture** cached = sprites.Find(key)) {
         return *cached;
     }
-    SDL_Surface* surface =
-        svg ? LoadSvg(path, std::get<1>(key), std::get<2>(key)) : IMG_Load(path.c_str());
     SDL_Texture* texture = nullptr;
-    if (surface) {
+    if (svg) {
+        texture = LoadSvg(path, std::get<1>(key), std::get<2>(key));
+    } else if (SDL_Surface* surface = IMG_Load(path.c_str())) {
         texture = SDL_CreateTextureFromSurface(renderer, surface);
         SDL_FreeSurface(surface);
     }

@@ -34,8 +34,10 @@ public:
     // SVG rasters made since construction (the rest came from memory or disk).
     int Rasterised() const { return rasterised; }
 
-    static constexpr std::size_t SPRITE_BUDGET = 48u << 20;
-    static constexpr std::size_t TEXT_BUDGET = 8u << 20;
+    // A frame needs two or three full-screen pictures (3 MB each) at most; the disk cache
+    // makes a dropped one quick to bring back.
+    static constexpr std::size_t SPRITE_BUDGET = 16u << 20;
+    static constexpr std::size_t TEXT_BUDGET = 4u << 20;
 
 private:
     struct TextEntry {
@@ -44,7 +46,7 @@ private:
     };
 
     SDL_Texture* Sprite(const std::string& path, int w, int h);
-    SDL_Surface* LoadSvg(const std::string& path, int w, int h);
+    SDL_Texture* LoadSvg(const std::string& path, int w, int h);
     SDL_Texture* TextTexture(const std::string& text, int pixels, bool fallback, int& w, int& h);
     void DrawMesh(const DrawCommand& cmd);
     void DrawText(const DrawCommand& cmd);

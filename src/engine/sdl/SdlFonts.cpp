@@ -7,21 +7,15 @@
 
 namespace {
 
-// The file and face index of a family fontconfig knows, or an empty file.
-// Fontconfig's font list, loaded once for all the lookups of a start and destroyed after them:
-// the library's default configuration would live on.
+// Fontconfig's font list, loaded for the lookups of a start and destroyed after them: kept, it
+// would hold megabytes for the whole run.
 struct FontConfig {
     FcConfig* config = FcInitLoadConfigAndFonts();
     ~FontConfig() { FcConfigDestroy(config); }
 };
 
-FontConfig& Config() {
-    static FontConfig fonts;
-    return fonts;
-}
-
-std::pair<std::string, int> FindFamily(const std::string& wanted) {
-    FcConfig* config = Config().config;
+// The file and face index of a family fontconfig knows, or an empty file.
+std::pair<std::string, int> FindFamily(FcConfig* config, const std::string& wanted) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(wanted.c_str()));
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
@@ -43,12 +37,10 @@ std::pair<std::string, int> FindFamily(const std::string& wanted) {
     return found;
 }
 
-} // namespace
-
-std::pair<std::string, int> SdlFonts::FindDefaultFont() {
-    auto found = FindFamily("Noto Sans");
+std::pair<std::string, int> DefaultIn(FcConfig* config) {
+    auto found = FindFamily(config, "Noto Sans");
     if (found.first.empty())
-        found = FindFamily("Noto Sans CJK JP");
+        found = FindFamily(config, "Noto Sans CJK JP");
     if (found.first.empty())
         throw std::runtime_error("no Noto Sans font found through fontconfig; install "
                                  "fonts-noto-core and fonts-noto-cjk or name a font file "
@@ -56,8 +48,14 @@ std::pair<std::string, int> SdlFonts::FindDefaultFont() {
     return found;
 }
 
+} // namespace
+
+std::pair<std::string, int> SdlFonts::FindDefaultFont() {
+    return DefaultIn(FontConfig().config);
+}
+
 std::pair<std::string, int> SdlFonts::FindFallbackFont() {
-    return FindFamily("Noto Sans CJK JP");
+    return FindFamily(FontConfig().config, "Noto Sans CJK JP");
 }
 
 namespace {
@@ -67,10 +65,15 @@ constexpr int OPEN_PIXELS = 32;
 
 SdlFonts::SdlFonts(const std::string& fontFile) {
     int faceIndex = 0;
-    if (fontFile.empty()) {
-        std::tie(file, faceIndex) = FindDefaultFont();
-    } else {
-        file = fontFile;
+    {
+        // Both lookups with one font list; the second face is opened only when needed.
+        FontConfig fonts;
+        if (fontFile.empty()) {
+            std::tie(file, faceIndex) = DefaultIn(fonts.config);
+        } else {
+            file = fontFile;
+        }
+        std::tie(fallbackFile, fallbackIndex) = FindFamily(fonts.config, "Noto Sans CJK JP");
     }
     if (!std::filesystem::is_regular_file(file)) {
         throw std::runtime_error("font " + file + ": no such file");
@@ -104,9 +107,8 @@ TTF_Font* SdlFonts::Sized(TTF_Font* font, int& current, int pixels) {
 TTF_Font* SdlFonts::Fallback() {
     if (!fallbackLooked) {
         fallbackLooked = true;
-        auto [fallbackFile, index] = FindFallbackFont();
         if (!fallbackFile.empty() && fallbackFile != file) {
-            fallback = TTF_OpenFontIndex(fallbackFile.c_str(), OPEN_PIXELS, index);
+            fallback = TTF_OpenFontIndex(fallbackFile.c_str(), OPEN_PIXELS, fallbackIndex);
             fallbackPixels = OPEN_PIXELS;
         }
     }

@@ -42,6 +42,8 @@ private:
     std::string file;
     TTF_Font* main = nullptr;
     int mainPixels = 0;
+    std::string fallbackFile;
+    int fallbackIndex = 0;
     TTF_Font* fallback = nullptr;
     int fallbackPixels = 0;
     bool fallbackLooked = false;
