@@ -43,18 +43,20 @@ peak_mib() {
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2fx", a / b }'; }
 
-row() { printf '%-46s %14s %10s %8s   %s\n' "$@"; }
+row() { printf '%-50s %14s %10s %8s   %s\n' "$@"; }
 
 start_args=(--frames 20)
 "$game" --data-dir "$work/en" --device-language en "${start_args[@]}" >/dev/null 2>&1
 "$game" --data-dir "$work/tr" --device-language tr "${start_args[@]}" >/dev/null 2>&1
 
-base=() warm=() first=() tr=() en=() trh=() enh=()
+base=() warm=() first=() firstdb=() tr=() en=() trh=() enh=()
 for i in $(seq "$runs"); do
     base+=("$(from_exec_ms "$baseline" "$font")")
     warm+=("$(from_exec_ms "$game" --data-dir "$work/en" --device-language en "${start_args[@]}")")
     first+=("$(XDG_CACHE_HOME="$work/cache-first-$i" from_exec_ms "$game" \
         --data-dir "$work/first-$i" --device-language en "${start_args[@]}")")
+    firstdb+=("$(from_exec_ms "$game" --data-dir "$work/firstdb-$i" --device-language en \
+        "${start_args[@]}")")
     tr+=("$(from_exec_ms "$game" --data-dir "$work/tr" --device-language tr "${start_args[@]}")")
     en+=("$(from_exec_ms "$game" --data-dir "$work/en" --device-language en "${start_args[@]}")")
     trh+=("$(from_exec_ms "$game" --headless --data-dir "$work/tr" --device-language tr \
@@ -65,6 +67,7 @@ done
 b=$(printf '%s\n' "${base[@]}" | median)
 w=$(printf '%s\n' "${warm[@]}" | median)
 f=$(printf '%s\n' "${first[@]}" | median)
+fd=$(printf '%s\n' "${firstdb[@]}" | median)
 t=$(printf '%s\n' "${tr[@]}" | median)
 e=$(printf '%s\n' "${en[@]}" | median)
 th=$(printf '%s\n' "${trh[@]}" | median)
@@ -97,7 +100,8 @@ cpu=$(awk -v a="$c0" -v b="$c1" -v hz="$(getconf CLK_TCK)" \
 echo "median of $runs runs; display $DISPLAY; $(nproc) cores"
 row figure game baseline ratio goal
 row "warm start to first frame, window (ms)" "$w" "$b" "$(ratio "$w" "$b")" "<= 1.2x"
-row "first start, new database, window (ms)" "$f" "$b" "$(ratio "$f" "$b")" "<= 1.3x"
+row "first start, new database and cache, window (ms)" "$f" "$b" "$(ratio "$f" "$b")" "<= 1.3x"
+row "  the same, raster cache kept (ms)" "$fd" "$b" "$(ratio "$fd" "$b")" ""
 row "warm start tr vs en, window (ms)" "$t / $e" "" "$(ratio "$t" "$e")" "<= 1.1x"
 row "warm start tr vs en, headless (ms)" "$th / $eh" "" "$(ratio "$th" "$eh")" "<= 1.1x"
 row "peak memory, window, 1 level (MiB)" "$m1" "$bm" "$(ratio "$m1" "$bm")" "<= 1.3x"
