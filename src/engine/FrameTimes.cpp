@@ -32,7 +32,8 @@ double FrameTimes::Percentile(double share) const {
 
 std::string FrameTimes::Summary() const {
     char text[128];
-    std::snprintf(text, sizeof text, "%lld frames, p99 %.1f ms, max %.1f ms, %lld over %.0f ms",
-                  count, Percentile(0.99), max, longFrames, LONG_FRAME_MS);
+    std::snprintf(text, sizeof text,
+                  "%lld frames, p50 %.1f ms, p99 %.1f ms, max %.1f ms, %lld over %.0f ms", count,
+                  Percentile(0.5), Percentile(0.99), max, longFrames, LONG_FRAME_MS);
     return text;
 }

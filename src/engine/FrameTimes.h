@@ -17,7 +17,7 @@ public:
     double Percentile(double share) const;
     // Frames that took longer than LONG_FRAME_MS (two frames at 60 Hz).
     long long LongFrames() const { return longFrames; }
-    // "N frames, p99 X ms, max Y ms, Z over 33 ms".
+    // "N frames, p50 W ms, p99 X ms, max Y ms, Z over 33 ms".
     std::string Summary() const;
 
     static constexpr double LONG_FRAME_MS = 33.0;

@@ -7,7 +7,7 @@ TEST(FrameTimesTest, EmptyHasNoFigures) {
     EXPECT_EQ(t.Count(), 0);
     EXPECT_EQ(t.Percentile(0.99), 0);
     EXPECT_EQ(t.Max(), 0);
-    EXPECT_EQ(t.Summary(), "0 frames, p99 0.0 ms, max 0.0 ms, 0 over 33 ms");
+    EXPECT_EQ(t.Summary(), "0 frames, p50 0.0 ms, p99 0.0 ms, max 0.0 ms, 0 over 33 ms");
 }
 
 TEST(FrameTimesTest, PercentileMaxAndLongFrames) {
@@ -26,6 +26,7 @@ TEST(FrameTimesTest, PercentileMaxAndLongFrames) {
     EXPECT_EQ(t.Percentile(1.0), 250.0);
     EXPECT_EQ(t.Max(), 250.0);
     EXPECT_EQ(t.LongFrames(), 2);
+    EXPECT_EQ(t.Summary(), "102 frames, p50 5.1 ms, p99 33.3 ms, max 250.0 ms, 2 over 33 ms");
 }
 
 TEST(FrameTimesTest, PercentileNeverAboveTheMaximum) {
