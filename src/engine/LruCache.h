@@ -7,7 +7,9 @@
 #include <utility>
 
 // A map bounded by a byte budget: inserting past the budget drops the least recently used
-// entries (never the one just inserted), handing each to the release function first.
+// entries, handing each to the release function first. Entries used since the last NextRound
+// (the frame being drawn) are never dropped, so a frame needing more than the budget holds its
+// pictures until a later frame needs something new.
 template <typename Key, typename Value> class LruCache {
 public:
     using Release = std::function<void(Value&)>;
@@ -25,18 +27,22 @@ public:
             return nullptr;
         }
         order.splice(order.begin(), order, it->second);
+        it->second->round = round;
         return &it->second->value;
     }
+
+    // Starts a new round of use: what the last round used may be dropped again.
+    void NextRound() { ++round; }
 
     // Adds or replaces the entry costing `bytes`, then trims to the budget.
     Value& Insert(const Key& key, Value value, std::size_t bytes) {
         if (auto it = index.find(key); it != index.end()) {
             Drop(it->second);
         }
-        order.push_front({key, std::move(value), bytes});
+        order.push_front({key, std::move(value), bytes, round});
         index[key] = order.begin();
         bytesHeld += bytes;
-        while (bytesHeld > budget && order.size() > 1) {
+        while (bytesHeld > budget && order.back().round != round) {
             Drop(std::prev(order.end()));
         }
         return order.front().value;
@@ -56,6 +62,7 @@ private:
         Key key;
         Value value;
         std::size_t bytes;
+        unsigned long long round;
     };
     using Iterator = typename std::list<Entry>::iterator;
 
@@ -71,6 +78,7 @@ private:
     std::size_t budget;
     Release release;
     std::size_t bytesHeld = 0;
+    unsigned long long round = 0;
     std::list<Entry> order; // most recently used first
     std::map<Key, Iterator> index;
 };

@@ -14,6 +14,7 @@ struct LruCacheTest : testing::Test {
 TEST_F(LruCacheTest, DropsTheLeastRecentlyUsedPastTheBudget) {
     cache.Insert("background", 1, 40);
     cache.Insert("icon", 2, 40);
+    cache.NextRound();
     ASSERT_NE(cache.Find("background"), nullptr); // used every frame: stays
     cache.Insert("tween size", 3, 40);
     EXPECT_EQ(released, std::vector<int>{2});
@@ -23,14 +24,20 @@ TEST_F(LruCacheTest, DropsTheLeastRecentlyUsedPastTheBudget) {
     EXPECT_EQ(cache.Size(), 2u);
 }
 
-TEST_F(LruCacheTest, KeepsAnEntryLargerThanTheBudgetUntilTheNext) {
+TEST_F(LruCacheTest, KeepsWhatTheCurrentRoundUsesEvenPastTheBudget) {
     cache.Insert("small", 1, 10);
+    cache.NextRound();
     cache.Insert("huge", 2, 500);
     EXPECT_EQ(released, std::vector<int>{1});
-    EXPECT_EQ(*cache.Find("huge"), 2);
-    cache.Insert("small", 3, 10);
+    cache.NextRound();
+    ASSERT_NE(cache.Find("huge"), nullptr);
+    cache.Insert("panel", 3, 60); // one frame needs both: nothing is dropped
+    EXPECT_TRUE(released == std::vector<int>{1});
+    EXPECT_EQ(cache.Bytes(), 560u);
+    cache.NextRound();
+    cache.Insert("small", 4, 10); // the next frame needs neither: the older goes first
     EXPECT_EQ(released, (std::vector<int>{1, 2}));
-    EXPECT_EQ(cache.Bytes(), 10u);
+    EXPECT_EQ(cache.Bytes(), 70u);
 }
 
 TEST_F(LruCacheTest, ReplacingAndClearingReleaseEveryValueOnce) {

@@ -225,6 +225,8 @@ void SdlDrawer::ApplyClip() {
 }
 
 void SdlDrawer::Draw(const DrawList& list, Colour clear) {
+    sprites.NextRound();
+    texts.NextRound();
     SDL_SetRenderDrawColor(renderer, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
     SDL_RenderClear(renderer);
     clips.clear();

@@ -15,8 +15,8 @@
 
 // Draws a draw list with an SDL_Renderer: meshes through SDL_RenderGeometry, sprites loaded by
 // SDL2_image (SVG rasterised at the drawn size) and text through SDL2_ttf. Sprite and text
-// textures live in caches bounded by bytes, least recently drawn out first; with a cache folder,
-// SVG rasters are also kept on disk between runs.
+// textures live in caches bounded by bytes (past what the frame being drawn uses), least
+// recently drawn out first; with a cache folder, SVG rasters are also kept on disk between runs.
 class SdlDrawer {
 public:
     SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts, std::filesystem::path rasterFolder = {});
@@ -34,10 +34,10 @@ public:
     // SVG rasters made since construction (the rest came from memory or disk).
     int Rasterised() const { return rasterised; }
 
-    // A frame needs two or three full-screen pictures (3 MB each) at most; the disk cache
-    // makes a dropped one quick to bring back.
-    static constexpr std::size_t SPRITE_BUDGET = 16u << 20;
-    static constexpr std::size_t TEXT_BUDGET = 4u << 20;
+    // Beyond what the frame being drawn uses: two full-screen pictures (3 MB each) and the
+    // small ones. The disk cache makes a dropped picture quick to bring back.
+    static constexpr std::size_t SPRITE_BUDGET = 8u << 20;
+    static constexpr std::size_t TEXT_BUDGET = 2u << 20;
 
 private:
     struct TextEntry {
