@@ -12,11 +12,14 @@
 #include <SDL.h>
 #include <cstdio>
 #include <filesystem>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+constexpr int MMAP_THRESHOLD_BYTES = 128 * 1024;
 
 std::filesystem::path ResourcesFolder(const ProgramOptions& o) {
     if (!o.resources.empty()) {
@@ -75,6 +78,10 @@ int RunDemo(const ProgramOptions& o) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Pictures pass through buffers of megabytes. glibc would raise its mmap threshold after
+    // the first is freed and carve the next ones from the heap, which then stays as large as
+    // the most pictures ever held at once: a fixed threshold gives each back when freed.
+    mallopt(M_MMAP_THRESHOLD, MMAP_THRESHOLD_BYTES);
     std::vector<std::string> args(argv + 1, argv + argc);
     ParsedOptions parsed = ParseProgramOptions(args);
     if (!parsed.options) {

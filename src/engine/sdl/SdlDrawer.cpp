@@ -48,8 +48,12 @@ std::size_t TextureBytes(SDL_Texture* texture) {
     if (texture) {
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     }
-    // A failed load is remembered too, so a missing picture is not retried every frame.
-    return static_cast<std::size_t>(std::max(w * h * 4, 64));
+    // Each entry also costs its texture's bookkeeping in SDL and the driver, and the driver
+    // pads small textures: without this share, thousands of tiny texts (every size of a scale
+    // tween) would fit the budget and still take megabytes. A failed load counts the same, so
+    // a missing picture is not retried every frame.
+    constexpr int ENTRY_BYTES = 4096;
+    return static_cast<std::size_t>(w * h * 4 + ENTRY_BYTES);
 }
 
 Uint8 Byte(float v) {
