@@ -3,6 +3,7 @@
 #include "Platform.h"
 #include "engine/DebugLog.h"
 #include "engine/Engine.h"
+#include "engine/FrameTimes.h"
 #include "engine/InjectingBackend.h"
 #include "engine/SystemDeviceServices.h"
 #include "engine/ViewBinder.h"
@@ -67,18 +68,26 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
     }
 
     bool homeReported = false;
+    FrameTimes frameTimes;
     int tail = AUTOPLAY_TAIL_FRAMES;
     double shownSince = -1;
     bool screenshotDue = false;
-    for (int frame = 0; !engine.QuitRequested() && (o.frames < 0 || frame < o.frames); ++frame) {
+    int frames = 0;
+    for (; !engine.QuitRequested() && (o.frames < 0 || frames < o.frames); ++frames) {
         host.ApplyPendingScreen();
         if (bot) {
             bot->Step();
             if (bot->Done() && !backend.HasQueuedInput() && --tail <= 0)
                 break;
         }
+        long long drawn = platform.FramesDrawn();
         platform.AdvanceFrame();
+        auto frameStart = std::chrono::steady_clock::now();
         engine.RunFrame();
+        auto frameEnd = std::chrono::steady_clock::now();
+        if (platform.FramesDrawn() != drawn)
+            frameTimes.Add(
+                std::chrono::duration<double, std::milli>(frameEnd - frameStart).count());
         if (!o.screenshotOn.empty()) {
             View* view = ViewBinder::FindAny(engine.Root(), o.screenshotOn);
             if (!view || !view->ActiveInHierarchy())
@@ -87,17 +96,24 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
                 shownSince = engine.GameTime();
             else if (engine.GameTime() - shownSince >= SCREENSHOT_ON_SECONDS)
                 screenshotDue = true;
-            if (screenshotDue)
-                break;
         }
         if (!homeReported && host.Game() && host.Game()->homePagePanel->ActiveInHierarchy()) {
             homeReported = true;
-            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                                  started)
-                            .count();
-            DebugLog("first home page frame after " + std::to_string(ms) + " ms");
+            double ms = std::chrono::duration<double, std::milli>(frameEnd - started).count();
+            // The wall clock too, so a bench can count from exec, before the program ran.
+            double unix =
+                std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+                    .count();
+            char at[32];
+            std::snprintf(at, sizeof at, "%.6f", unix);
+            DebugLog("first home page frame after " + std::to_string(ms) + " ms, at Unix time " +
+                     at);
         }
+        if (screenshotDue)
+            break;
     }
+    DebugLog("frame times: " + frameTimes.Summary() + " drawn (of " + std::to_string(frames) +
+             " run)");
 
     if (!o.screenshotOn.empty() && !screenshotDue) {
         DebugLog("zephyra: --screenshot-on: the view '" + o.screenshotOn + "' did not show");

@@ -22,8 +22,13 @@ Platform::Platform(const ProgramOptions& o, const std::filesystem::path& resourc
 }
 
 void Platform::AdvanceFrame() {
-    if (headless)
+    if (headless) {
         headless->Advance(HEADLESS_FRAME);
+        if (offscreen)
+            ++headlessFrames;
+    } else {
+        window->WaitForNextFrame();
+    }
 }
 
 bool Platform::SaveScreenshot(const std::string& file) {

@@ -19,8 +19,11 @@ public:
     Platform(const ProgramOptions& options, const std::filesystem::path& resources);
 
     Backend& backend() { return *active; }
-    // Advances the simulated clock of a headless run by one frame; nothing in the window.
+    // Advances the simulated clock of a headless run by one frame; in the window, waits for the
+    // next refresh unless the last frame took that long.
     void AdvanceFrame();
+    // Frames drawn so far: in the window those that differed from the one on screen.
+    long long FramesDrawn() const { return window ? window->FramesPresented() : headlessFrames; }
     // Writes the last frame; false, with a message on stderr, when it cannot.
     bool SaveScreenshot(const std::string& file);
 
@@ -32,6 +35,7 @@ private:
     std::unique_ptr<SdlOffscreenRenderer> offscreen;
     std::unique_ptr<SdlWindowBackend> window;
     Backend* active = nullptr;
+    long long headlessFrames = 0;
 };
 
 // Creates the data folder, opens the log file there (rotating the earlier runs' logs), writes

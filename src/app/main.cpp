@@ -9,14 +9,16 @@
 #include "engine/SceneReader.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <cstdio>
 #include <filesystem>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+constexpr int MMAP_THRESHOLD_BYTES = 128 * 1024;
 
 // Resources come from --resources, else from beside the executable: the installed layout
 // (<prefix>/bin and <prefix>/share/zephyra/resources), then a "resources" folder next to it (the
@@ -67,6 +69,10 @@ int RunDemo(const ProgramOptions& o) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Pictures pass through buffers of megabytes. glibc would raise its mmap threshold after
+    // the first is freed and carve the next ones from the heap, which then stays as large as
+    // the most pictures ever held at once: a fixed threshold gives each back when freed.
+    mallopt(M_MMAP_THRESHOLD, MMAP_THRESHOLD_BYTES);
     std::vector<std::string> args(argv + 1, argv + argc);
     ParsedOptions parsed = ParseProgramOptions(args);
     if (!parsed.options) {
@@ -94,8 +100,9 @@ int main(int argc, char** argv) {
             return problem->fromOption ? 2 : 1;
         }
         int code = o.demo ? RunDemo(o) : RunGame(o, resources);
-        IMG_Quit();
-        SDL_Quit();
+        // No SDL_Quit: the database closed with the screens inside RunGame, and what SDL still
+        // holds (the display connection, the audio device, loaded drivers) goes with the
+        // process, where SDL_Quit would spend up to a tenth of a second on it.
         return code;
     } catch (const std::exception& e) {
         DebugLog(std::string("zephyra: ") + e.what());

@@ -12,6 +12,8 @@ struct DrawVertex {
     Vec2 position;
     Vec2 uv;
     Colour colour;
+
+    bool operator==(const DrawVertex&) const = default;
 };
 
 enum class DrawKind { Mesh, Text, PushClip, PopClip };
@@ -31,6 +33,9 @@ struct DrawCommand {
     TextAlign align = TextAlign::Center;
     float alpha = 1;
     Rect box;
+
+    // Equal commands draw the same pixels: a frame equal to the last need not be drawn.
+    bool operator==(const DrawCommand&) const = default;
 };
 
 using DrawList = std::vector<DrawCommand>;

@@ -30,6 +30,7 @@ struct Rect {
     float h = 0;
 
     bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    bool operator==(const Rect&) const = default;
 };
 
 // RGBA colour with components in 0..1.

@@ -1,19 +1,37 @@
 #include "engine/RecordingAudio.h"
 
 void RecordingAudio::Play(int channel, const std::string& clip, bool loop, float volume) {
-    records.push_back({SoundRecord::Kind::Play, channel, clip, loop, volume, Now()});
+    Append({SoundRecord::Kind::Play, channel, clip, loop, volume, Now()});
 }
 
 void RecordingAudio::Stop(int channel) {
-    records.push_back({SoundRecord::Kind::Stop, channel, {}, false, 0, Now()});
+    Append({SoundRecord::Kind::Stop, channel, {}, false, 0, Now()});
 }
 
 void RecordingAudio::SetVolume(int channel, float volume) {
-    records.push_back({SoundRecord::Kind::Volume, channel, {}, false, volume, Now()});
+    // A volume tween sets the volume every frame: the channel's run of volume changes is one
+    // record holding the latest value, so a long run does not grow without bound.
+    auto last = lastOnChannel.find(channel);
+    if (last != lastOnChannel.end() && records[last->second].kind == SoundRecord::Kind::Volume) {
+        records[last->second].volume = volume;
+        records[last->second].time = Now();
+        return;
+    }
+    Append({SoundRecord::Kind::Volume, channel, {}, false, volume, Now()});
+}
+
+void RecordingAudio::Append(SoundRecord record) {
+    lastOnChannel[record.channel] = records.size();
+    records.push_back(std::move(record));
+}
+
+void RecordingAudio::Clear() {
+    records.clear();
+    lastOnChannel.clear();
 }
 
 void RecordingAudio::PlayOneShot(int channel, const std::string& clip, float volume) {
-    records.push_back({SoundRecord::Kind::OneShot, channel, clip, false, volume, Now()});
+    Append({SoundRecord::Kind::OneShot, channel, clip, false, volume, Now()});
 }
 
 std::vector<SoundRecord> RecordingAudio::OnChannel(int channel) const {

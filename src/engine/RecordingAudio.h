@@ -3,6 +3,7 @@
 #include "engine/AudioOutput.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ struct SoundRecord {
     double time = 0;
 };
 
-// The headless audio output: remembers every call per channel instead of making a sound.
+// The headless audio output: remembers every call per channel instead of making a sound. A run
+// of volume changes on a channel with nothing else in between is kept as its latest value.
 class RecordingAudio : public AudioOutput {
 public:
     explicit RecordingAudio(std::function<double()> clock = {}) : clock(std::move(clock)) {}
@@ -29,10 +31,12 @@ public:
 
     const std::vector<SoundRecord>& Records() const { return records; }
     std::vector<SoundRecord> OnChannel(int channel) const;
-    void Clear() { records.clear(); }
+    void Clear();
 
 private:
     double Now() const { return clock ? clock() : 0; }
+    void Append(SoundRecord record);
     std::function<double()> clock;
     std::vector<SoundRecord> records;
+    std::map<int, std::size_t> lastOnChannel; // index of each channel's latest record
 };

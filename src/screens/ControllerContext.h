@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/DictionaryLoader.h"
 #include "content/Logo.h"
 #include "content/WordSet.h"
 #include "engine/Engine.h"
@@ -44,6 +45,8 @@ public:
     std::vector<Logo> LogoListForSelectedLanguage;
     std::vector<Logo> DailyPuzzleListForSelectedLanguage;
     WordSet WordListForSelectedLanguage;
+    // Reads the dictionary off the first frames; a word is never judged before it is here.
+    DictionaryLoader dictionaryLoader;
 
     // The text of `key` in the player's language.
     std::string Text(std::string_view key) const { return lclz.getString(key, user_language); }

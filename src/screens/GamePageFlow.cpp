@@ -1,5 +1,4 @@
 #include "content/GetLogo.h"
-#include "content/WordList.h"
 #include "engine/AudioChannel.h"
 #include "engine/DebugLog.h"
 #include "engine/Tweens.h"
@@ -11,10 +10,10 @@
 void GamePage::Start() {
     TextResources resources(context.host.resources);
     const std::string& language = context.user_language;
-    if (auto words = WordList(resources).LoadWordList(language))
-        context.WordListForSelectedLanguage = std::move(*words);
-    else
-        DebugLog("Start: no dictionary for language \"" + language + "\"");
+    context.dictionaryLoader.Start(resources, language);
+    context.engine.AddFrameHandler(context.lifetime, [this] {
+        context.dictionaryLoader.TakeIfReady(context.WordListForSelectedLanguage);
+    });
     if (auto levels = GetLogo(resources).LoadLogoList(language))
         context.LogoListForSelectedLanguage = std::move(*levels);
     if (HasDailyPuzzles(language)) {

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -20,7 +21,18 @@ int Quantise(int size) {
     return (size + step - 1) / step * step;
 }
 
-constexpr size_t CACHE_LIMIT = 512;
+std::size_t TextureBytes(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    if (texture) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    }
+    // Each entry also costs its texture's bookkeeping in SDL and the driver, and the driver
+    // pads small textures: without this share, thousands of tiny texts (every size of a scale
+    // tween) would fit the budget and still take megabytes. A failed load counts the same, so
+    // a missing picture is not retried every frame.
+    constexpr int ENTRY_BYTES = 4096;
+    return static_cast<std::size_t>(w * h * 4 + ENTRY_BYTES);
+}
 
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -28,47 +40,67 @@ Uint8 Byte(float v) {
 
 } // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts) : renderer(renderer), fonts(&fonts) {
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts, std::filesystem::path rasterFolder)
+    : renderer(renderer), fonts(&fonts), sprites(SPRITE_BUDGET,
+                                                 [](SDL_Texture*& t) {
+                                                     if (t) {
+                                                         SDL_DestroyTexture(t);
+                                                     }
+                                                 }),
+      texts(TEXT_BUDGET, [](TextEntry& e) { SDL_DestroyTexture(e.texture); }) {
+    if (!rasterFolder.empty()) {
+        disk = std::make_unique<RasterCache>(std::move(rasterFolder));
+    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-SdlDrawer::~SdlDrawer() {
-    for (auto& [key, t] : sprites) {
-        if (t) {
-            SDL_DestroyTexture(t);
+SdlDrawer::~SdlDrawer() = default;
+
+SDL_Texture* SdlDrawer::LoadSvg(const std::string& path, int w, int h) {
+    if (disk) {
+        if (auto raster = disk->Load(path, w, h)) {
+            SDL_Texture* texture = nullptr;
+            if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+                    raster->pixels.data(), raster->width, raster->height, 32, raster->width * 4,
+                    raster->format)) {
+                texture = SDL_CreateTextureFromSurface(renderer, view);
+                SDL_FreeSurface(view);
+            }
+            if (texture) {
+                return texture;
+            }
         }
     }
-    for (auto& [key, e] : texts) {
-        SDL_DestroyTexture(e.texture);
+    SDL_Surface* surface = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+        surface = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
     }
+    if (!surface) {
+        return nullptr;
+    }
+    ++rasterised;
+    if (disk && surface->format->BytesPerPixel == 4 && SDL_LockSurface(surface) == 0) {
+        disk->Store(
+            path, w, h,
+            {surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch});
+        SDL_UnlockSurface(surface);
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    return texture;
 }
 
 SDL_Texture* SdlDrawer::Sprite(const std::string& path, int w, int h) {
     bool svg = path.ends_with(".svg");
     auto key = std::make_tuple(path, svg ? Quantise(w) : 0, svg ? Quantise(h) : 0);
-    auto it = sprites.find(key);
-    if (it != sprites.end()) {
-        return it->second;
-    }
-    if (sprites.size() > CACHE_LIMIT) {
-        for (auto& [k, t] : sprites) {
-            if (t) {
-                SDL_DestroyTexture(t);
-            }
-        }
-        sprites.clear();
-    }
-    SDL_Surface* surface = nullptr;
-    if (svg) {
-        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, std::get<1>(key), std::get<2>(key));
-            SDL_RWclose(rw);
-        }
-    } else {
-        surface = IMG_Load(path.c_str());
+    if (SDL_Texture** cached = sprites.Find(key)) {
+        return *cached;
     }
     SDL_Texture* texture = nullptr;
-    if (surface) {
+    if (svg) {
+        texture = LoadSvg(path, std::get<1>(key), std::get<2>(key));
+    } else if (SDL_Surface* surface = IMG_Load(path.c_str())) {
         texture = SDL_CreateTextureFromSurface(renderer, surface);
         SDL_FreeSurface(surface);
     }
@@ -78,8 +110,7 @@ SDL_Texture* SdlDrawer::Sprite(const std::string& path, int w, int h) {
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
-    sprites[key] = texture;
-    return texture;
+    return sprites.Insert(key, texture, TextureBytes(texture));
 }
 
 // An unrotated, unflipped rectangle in one colour with the whole sprite on it: the software
@@ -138,14 +169,8 @@ void SdlDrawer::DrawMesh(const DrawCommand& cmd) {
 SDL_Texture* SdlDrawer::TextTexture(const std::string& text, int pixels, bool fallback, int& w,
                                     int& h) {
     auto key = std::make_tuple(text, pixels, fallback);
-    auto it = texts.find(key);
-    if (it == texts.end()) {
-        if (texts.size() > CACHE_LIMIT) {
-            for (auto& [k, e] : texts) {
-                SDL_DestroyTexture(e.texture);
-            }
-            texts.clear();
-        }
+    TextEntry* entry = texts.Find(key);
+    if (!entry) {
         TTF_Font* font = fallback ? fonts->FallbackAtPixels(pixels) : fonts->AtPixels(pixels);
         SDL_Surface* surface =
             font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})
@@ -158,23 +183,21 @@ SDL_Texture* SdlDrawer::TextTexture(const std::string& text, int pixels, bool fa
             return nullptr;
         }
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-        TextEntry entry{texture, surface->w, surface->h};
+        TextEntry made{texture, surface->w, surface->h};
         SDL_FreeSurface(surface);
-        it = texts.emplace(key, entry).first;
+        if (!texture) {
+            return nullptr;
+        }
+        entry = &texts.Insert(key, made, TextureBytes(texture));
     }
-    w = it->second.w;
-    h = it->second.h;
-    return it->second.texture;
+    w = entry->w;
+    h = entry->h;
+    return entry->texture;
 }
 
 void SdlDrawer::DrawText(const DrawCommand& cmd) {
     int pixels = static_cast<int>(std::lround(cmd.fontPixels));
-    TTF_Font* font = fonts->AtPixels(pixels);
-    if (!font) {
-        return;
-    }
-    TTF_Font* fallbackFont = fonts->FallbackAtPixels(pixels);
-    int lineHeight = TTF_FontLineSkip(font);
+    int lineHeight = fonts->LineSkip(pixels);
     float top = cmd.box.y + (cmd.box.h - lineHeight * static_cast<float>(cmd.lines.size())) / 2;
     for (size_t li = 0; li < cmd.lines.size(); ++li) {
         const TextLine& line = cmd.lines[li];
@@ -186,7 +209,7 @@ void SdlDrawer::DrawText(const DrawCommand& cmd) {
         std::vector<Piece> pieces;
         int width = 0;
         for (const TextRun& run : line) {
-            for (const auto& [text, fallback] : SplitByFace(run.text, font, fallbackFont)) {
+            for (const auto& [text, fallback] : SplitByFace(run.text, *fonts)) {
                 int w = 0, h = 0;
                 if (SDL_Texture* t = TextTexture(text, pixels, fallback, w, h)) {
                     pieces.push_back({t, w, h, run.colour});
@@ -220,6 +243,8 @@ void SdlDrawer::ApplyClip() {
 }
 
 void SdlDrawer::Draw(const DrawList& list, Colour clear) {
+    sprites.NextRound();
+    texts.NextRound();
     SDL_SetRenderDrawColor(renderer, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
     SDL_RenderClear(renderer);
     clips.clear();

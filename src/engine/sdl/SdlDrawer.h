@@ -1,20 +1,25 @@
 #pragma once
 
 #include "engine/DrawList.h"
+#include "engine/LruCache.h"
+#include "engine/RasterCache.h"
 #include "engine/sdl/SdlFonts.h"
 
 #include <SDL.h>
-#include <map>
+#include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 // Draws a draw list with an SDL_Renderer: meshes through SDL_RenderGeometry, sprites loaded by
-// SDL2_image (SVG rasterised at the drawn size) and text through SDL2_ttf, both cached.
+// SDL2_image (SVG rasterised at the drawn size) and text through SDL2_ttf. Sprite and text
+// textures live in caches bounded by bytes (past what the frame being drawn uses), least
+// recently drawn out first; with a cache folder, SVG rasters are also kept on disk between runs.
 class SdlDrawer {
 public:
-    SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts);
+    SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts, std::filesystem::path rasterFolder = {});
     ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
@@ -23,23 +28,37 @@ public:
     // Writes what the renderer holds now; false with a log line on failure.
     bool SavePng(const std::string& path);
 
+    // Bytes of texture the caches hold (for tests and the memory bound).
+    std::size_t SpriteBytes() const { return sprites.Bytes(); }
+    std::size_t TextBytes() const { return texts.Bytes(); }
+    // SVG rasters made since construction (the rest came from memory or disk).
+    int Rasterised() const { return rasterised; }
+
+    // Beyond what the frame being drawn uses: two full-screen pictures (3 MB each) and the
+    // small ones. The disk cache makes a dropped picture quick to bring back.
+    static constexpr std::size_t SPRITE_BUDGET = 8u << 20;
+    static constexpr std::size_t TEXT_BUDGET = 2u << 20;
+
 private:
+    struct TextEntry {
+        SDL_Texture* texture;
+        int w, h;
+    };
+
     SDL_Texture* Sprite(const std::string& path, int w, int h);
+    SDL_Texture* LoadSvg(const std::string& path, int w, int h);
     SDL_Texture* TextTexture(const std::string& text, int pixels, bool fallback, int& w, int& h);
     void DrawMesh(const DrawCommand& cmd);
     bool DrawUprightQuad(const DrawCommand& cmd, SDL_Texture* texture);
     void DrawText(const DrawCommand& cmd);
     void ApplyClip();
 
-    struct TextEntry {
-        SDL_Texture* texture;
-        int w, h;
-    };
-
     SDL_Renderer* renderer;
     SdlFonts* fonts;
-    std::map<std::tuple<std::string, int, int>, SDL_Texture*> sprites;
-    std::map<std::tuple<std::string, int, bool>, TextEntry> texts;
+    std::unique_ptr<RasterCache> disk;
+    LruCache<std::tuple<std::string, int, int>, SDL_Texture*> sprites;
+    LruCache<std::tuple<std::string, int, bool>, TextEntry> texts;
     std::set<std::string> reported;
     std::vector<SDL_Rect> clips;
+    int rasterised = 0;
 };

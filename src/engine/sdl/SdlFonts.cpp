@@ -1,26 +1,21 @@
 #include "engine/sdl/SdlFonts.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fontconfig/fontconfig.h>
 #include <stdexcept>
 
 namespace {
 
-// The file and face index of a family fontconfig knows, or an empty file.
-// Fontconfig's font list, loaded once for all the lookups of a start and destroyed after them:
-// the library's default configuration would live on.
+// Fontconfig's font list, loaded for the lookups of a start and destroyed after them: kept, it
+// would hold megabytes for the whole run.
 struct FontConfig {
     FcConfig* config = FcInitLoadConfigAndFonts();
     ~FontConfig() { FcConfigDestroy(config); }
 };
 
-FontConfig& Config() {
-    static FontConfig fonts;
-    return fonts;
-}
-
-std::pair<std::string, int> FindFamily(const std::string& wanted) {
-    FcConfig* config = Config().config;
+// The file and face index of a family fontconfig knows, or an empty file.
+std::pair<std::string, int> FindFamily(FcConfig* config, const std::string& wanted) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(wanted.c_str()));
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
@@ -42,12 +37,10 @@ std::pair<std::string, int> FindFamily(const std::string& wanted) {
     return found;
 }
 
-} // namespace
-
-std::pair<std::string, int> SdlFonts::FindDefaultFont() {
-    auto found = FindFamily("Noto Sans");
+std::pair<std::string, int> DefaultIn(FcConfig* config) {
+    auto found = FindFamily(config, "Noto Sans");
     if (found.first.empty())
-        found = FindFamily("Noto Sans CJK JP");
+        found = FindFamily(config, "Noto Sans CJK JP");
     if (found.first.empty())
         throw std::runtime_error("no Noto Sans font found through fontconfig; install "
                                  "fonts-noto-core and fonts-noto-cjk or name a font file "
@@ -55,15 +48,32 @@ std::pair<std::string, int> SdlFonts::FindDefaultFont() {
     return found;
 }
 
-std::pair<std::string, int> SdlFonts::FindFallbackFont() {
-    return FindFamily("Noto Sans CJK JP");
+} // namespace
+
+std::pair<std::string, int> SdlFonts::FindDefaultFont() {
+    return DefaultIn(FontConfig().config);
 }
 
+std::pair<std::string, int> SdlFonts::FindFallbackFont() {
+    return FindFamily(FontConfig().config, "Noto Sans CJK JP");
+}
+
+namespace {
+// The size faces open at; every use resizes them first.
+constexpr int OPEN_PIXELS = 32;
+} // namespace
+
 SdlFonts::SdlFonts(const std::string& fontFile) {
-    if (fontFile.empty()) {
-        std::tie(file, faceIndex) = FindDefaultFont();
-    } else {
-        file = fontFile;
+    int faceIndex = 0;
+    {
+        // Both lookups with one font list; the second face is opened only when needed.
+        FontConfig fonts;
+        if (fontFile.empty()) {
+            std::tie(file, faceIndex) = DefaultIn(fonts.config);
+        } else {
+            file = fontFile;
+        }
+        std::tie(fallbackFile, fallbackIndex) = FindFamily(fonts.config, "Noto Sans CJK JP");
     }
     if (!std::filesystem::is_regular_file(file)) {
         throw std::runtime_error("font " + file + ": no such file");
@@ -71,43 +81,61 @@ SdlFonts::SdlFonts(const std::string& fontFile) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     }
-    std::tie(fallbackFile, fallbackIndex) = FindFallbackFont();
-    if (!AtPixels(32)) {
+    main = TTF_OpenFontIndex(file.c_str(), OPEN_PIXELS, faceIndex);
+    if (!main) {
         throw std::runtime_error("font " + file + ": cannot be opened: " + TTF_GetError());
     }
+    mainPixels = OPEN_PIXELS;
 }
 
 SdlFonts::~SdlFonts() {
-    for (auto* list : {&fonts, &fallbacks}) {
-        for (auto& [size, font] : *list) {
+    for (TTF_Font* font : {main, fallback}) {
+        if (font) {
             TTF_CloseFont(font);
         }
     }
 }
 
-TTF_Font* SdlFonts::FallbackAtPixels(int pixels) {
-    if (fallbackFile.empty() || fallbackFile == file) {
-        return nullptr;
-    }
+TTF_Font* SdlFonts::Sized(TTF_Font* font, int& current, int pixels) {
     pixels = std::max(pixels, 4);
-    auto it = fallbacks.find(pixels);
-    if (it != fallbacks.end()) {
-        return it->second;
+    if (font && current != pixels && TTF_SetFontSize(font, pixels) == 0) {
+        current = pixels;
     }
-    TTF_Font* font = TTF_OpenFontIndex(fallbackFile.c_str(), pixels, fallbackIndex);
-    fallbacks[pixels] = font;
     return font;
 }
 
+TTF_Font* SdlFonts::Fallback() {
+    if (!fallbackLooked) {
+        fallbackLooked = true;
+        if (!fallbackFile.empty() && fallbackFile != file) {
+            fallback = TTF_OpenFontIndex(fallbackFile.c_str(), OPEN_PIXELS, fallbackIndex);
+            fallbackPixels = OPEN_PIXELS;
+        }
+    }
+    return fallback;
+}
+
 TTF_Font* SdlFonts::AtPixels(int pixels) {
+    return Sized(main, mainPixels, pixels);
+}
+
+TTF_Font* SdlFonts::FallbackAtPixels(int pixels) {
+    return Sized(Fallback(), fallbackPixels, pixels);
+}
+
+bool SdlFonts::NeedsFallback(Uint32 codePoint) {
+    if (TTF_GlyphIsProvided32(main, codePoint)) {
+        return false;
+    }
+    TTF_Font* second = Fallback();
+    return second && TTF_GlyphIsProvided32(second, codePoint);
+}
+
+int SdlFonts::LineSkip(int pixels) {
     pixels = std::max(pixels, 4);
-    auto it = fonts.find(pixels);
-    if (it != fonts.end()) {
-        return it->second;
+    auto it = lineSkips.find(pixels);
+    if (it == lineSkips.end()) {
+        it = lineSkips.emplace(pixels, TTF_FontLineSkip(AtPixels(pixels))).first;
     }
-    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), pixels, faceIndex);
-    if (font) {
-        fonts[pixels] = font;
-    }
-    return font;
+    return it->second;
 }

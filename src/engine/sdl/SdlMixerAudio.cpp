@@ -11,7 +11,9 @@ int MixVolume(float v) {
 } // namespace
 
 SdlMixerAudio::SdlMixerAudio(std::filesystem::path resources) : resources(std::move(resources)) {
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Every clip is mono: a mono device keeps each decoded clip at half the memory a stereo one
+    // would (the music loops are megabytes), and the system spreads it to the speakers.
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 1, 1024) != 0) {
         DebugLog(std::string("audio: no sound device, running silent: ") + Mix_GetError());
         return;
     }

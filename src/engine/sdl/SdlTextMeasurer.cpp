@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-std::vector<std::pair<std::string, bool>> SplitByFace(const std::string& text, TTF_Font* main,
-                                                      TTF_Font* fallback) {
+std::vector<std::pair<std::string, bool>> SplitByFace(const std::string& text, SdlFonts& fonts) {
     std::vector<std::pair<std::string, bool>> pieces;
     size_t i = 0;
     while (i < text.size()) {
@@ -14,8 +13,7 @@ std::vector<std::pair<std::string, bool>> SplitByFace(const std::string& text, T
         for (size_t k = 1; k < len; ++k) {
             cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         }
-        bool useFallback =
-            fallback && !TTF_GlyphIsProvided32(main, cp) && TTF_GlyphIsProvided32(fallback, cp);
+        bool useFallback = fonts.NeedsFallback(cp);
         if (pieces.empty() || pieces.back().second != useFallback) {
             pieces.push_back({{}, useFallback});
         }
@@ -30,11 +28,11 @@ float SdlTextMeasurer::Width(std::string_view utf8, int pixels) {
     if (!font) {
         return 0;
     }
-    TTF_Font* fallback = fonts->FallbackAtPixels(pixels);
     int total = 0;
-    for (const auto& [piece, useFallback] : SplitByFace(std::string(utf8), font, fallback)) {
+    for (const auto& [piece, useFallback] : SplitByFace(std::string(utf8), *fonts)) {
         int w = 0, h = 0;
-        if (TTF_SizeUTF8(useFallback ? fallback : font, piece.c_str(), &w, &h) == 0) {
+        TTF_Font* face = useFallback ? fonts->FallbackAtPixels(pixels) : fonts->AtPixels(pixels);
+        if (face && TTF_SizeUTF8(face, piece.c_str(), &w, &h) == 0) {
             total += w;
         }
     }

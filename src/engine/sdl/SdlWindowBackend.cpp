@@ -5,8 +5,10 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 SdlWindowBackend::SdlWindowBackend(int width, int height, SdlFonts& fonts,
                                    std::filesystem::path resources)
@@ -40,7 +42,7 @@ SdlWindowBackend::SdlWindowBackend(int width, int height, SdlFonts& fonts,
         SDL_DestroyWindow(window);
         throw std::runtime_error(std::string("renderer: ") + SDL_GetError());
     }
-    drawer = std::make_unique<SdlDrawer>(renderer, fonts);
+    drawer = std::make_unique<SdlDrawer>(renderer, fonts, RasterCache::DefaultFolder());
     audio = std::make_unique<SdlMixerAudio>(std::move(resources));
 }
 
@@ -138,6 +140,10 @@ void SdlWindowBackend::PollEvents(std::vector<PlatformEvent>& out) {
             }
             break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                redraw = true;
+            }
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                 e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                 e.window.event == SDL_WINDOWEVENT_HIDDEN) {
@@ -161,6 +167,36 @@ void SdlWindowBackend::PollEvents(std::vector<PlatformEvent>& out) {
 }
 
 void SdlWindowBackend::Render(const DrawList& list) {
+    Vec2 pixels = ScreenPixels();
+    if (!redraw && pixels == shownPixels && clearColour == shownClear && list == shown) {
+        return; // the window still shows this frame
+    }
     drawer->Draw(list, clearColour);
     SDL_RenderPresent(renderer);
+    ++presented;
+    shown = list;
+    shownPixels = pixels;
+    shownClear = clearColour;
+    redraw = false;
+}
+
+bool SdlWindowBackend::SavePng(const std::string& path) {
+    // After a present the back buffer holds nothing reliable.
+    drawer->Draw(shown, shownClear);
+    return drawer->SavePng(path);
+}
+
+void SdlWindowBackend::WaitForNextFrame() {
+    SDL_DisplayMode mode{};
+    int hz = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0
+                 ? mode.refresh_rate
+                 : 60;
+    double period = 1.0 / hz;
+    double now = RealSeconds();
+    if (nextFrame > now) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame - now));
+        now = nextFrame;
+    }
+    // Counted from when this frame begins: a late frame is not followed by a hurried one.
+    nextFrame = now + period;
 }

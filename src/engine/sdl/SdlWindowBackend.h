@@ -10,7 +10,9 @@
 #include <memory>
 
 // The desktop backend: a resizable portrait window drawn at its full HiDPI pixel size, mouse and
-// touch as the pointer, Escape as back, focus loss and minimise as pause, close as quit.
+// touch as the pointer, Escape as back, focus loss and minimise as pause, close as quit. A frame
+// equal to the one on screen is not drawn again, and frames are paced to the display's refresh
+// where vsync does not hold.
 class SdlWindowBackend : public Backend, public FrameRenderer {
 public:
     // Throws std::runtime_error when the window or renderer cannot be made, and when there is
@@ -27,7 +29,13 @@ public:
     Vec2 PixelSize() const override { return ScreenPixels(); }
     void Render(const DrawList& list) override;
     TextMeasurer* Measurer() override { return &measurer; }
-    bool SavePng(const std::string& path) { return drawer->SavePng(path); }
+    // Draws the frame on screen again and writes it.
+    bool SavePng(const std::string& path);
+    // Sleeps until a refresh period has passed since the last frame began; at once when the frame
+    // already took that long (vsync waited, or the frame was slow).
+    void WaitForNextFrame();
+    // Frames actually drawn and presented (the rest equalled the one on screen).
+    long long FramesPresented() const { return presented; }
 
     Colour clearColour{0.08f, 0.09f, 0.14f, 1};
 
@@ -44,4 +52,10 @@ private:
     std::unique_ptr<SdlDrawer> drawer;
     SdlTextMeasurer measurer;
     std::unique_ptr<SdlMixerAudio> audio;
+    DrawList shown;
+    Vec2 shownPixels;
+    Colour shownClear;
+    bool redraw = true;
+    long long presented = 0;
+    double nextFrame = 0;
 };

@@ -17,6 +17,7 @@ bool Contains(const std::vector<std::string>& list, const std::string& word) {
 } // namespace
 
 void BoardPlay::JudgeWord() {
+    context.dictionaryLoader.Finish(context.WordListForSelectedLanguage); // never judge without it
     const std::string word = board.s_enteredWord;
     if (Contains(board.kalanKelimeler, word)) {
         FoundWord(word);

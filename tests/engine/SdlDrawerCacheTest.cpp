@@ -1,0 +1,132 @@
+#include "engine/sdl/SdlDrawer.h"
+#include "engine/sdl/SdlFonts.h"
+#include "support/TempDir.h"
+
+#include <SDL.h>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+// A software renderer on a small surface and the drawer under test.
+class SdlDrawerCacheTest : public testing::Test {
+protected:
+    TempDir dir;
+    SdlFonts fonts{""};
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    std::filesystem::path picture =
+        dir.Write("background.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>"
+                                    "<rect width='10' height='10' fill='#3050a0'/></svg>");
+
+    ~SdlDrawerCacheTest() override {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+
+    static DrawCommand Sprite(const std::filesystem::path& file, int w, int h) {
+        DrawCommand c;
+        c.spritePath = file.string();
+        c.pixelWidth = w;
+        c.pixelHeight = h;
+        c.vertices = {{{0, 0}, {0, 0}, {}},
+                      {{64, 0}, {1, 0}, {}},
+                      {{64, 64}, {1, 1}, {}},
+                      {{0, 64}, {0, 1}, {}}};
+        c.indices = {0, 1, 2, 0, 2, 3};
+        return c;
+    }
+
+    static DrawCommand Text(const std::string& text, float pixels) {
+        DrawCommand c;
+        c.kind = DrawKind::Text;
+        c.lines = {{TextRun{text, {1, 1, 1, 1}}}};
+        c.fontPixels = pixels;
+        c.box = {0, 0, 64, 64};
+        return c;
+    }
+};
+
+TEST_F(SdlDrawerCacheTest, APictureDrawnEveryFrameStaysWhileManyOthersComeAndGo) {
+    SdlDrawer drawer(renderer, fonts);
+    // Icons scaled through many sizes, with the background on every frame: the old cache,
+    // emptied whenever it held 512 rasters, made the background again every few hundred.
+    std::vector<std::filesystem::path> icons;
+    for (const char* name : {"a.svg", "b.svg", "c.svg"}) {
+        icons.push_back(dir.Write(name, "<svg xmlns='http://www.w3.org/2000/svg' "
+                                        "viewBox='0 0 4 4'><circle cx='2' cy='2' r='2'/></svg>"));
+    }
+    for (const auto& icon : icons) {
+        for (int w = 1; w <= 16; ++w) {
+            for (int h = 1; h <= 16; ++h) {
+                drawer.Draw({Sprite(picture, 576, 1280), Sprite(icon, w, h)}, {0, 0, 0, 1});
+            }
+        }
+    }
+    EXPECT_EQ(drawer.Rasterised(), 1 + 3 * 16 * 16);
+    EXPECT_LE(drawer.SpriteBytes(), SdlDrawer::SPRITE_BUDGET);
+}
+
+TEST_F(SdlDrawerCacheTest, RastersComeFromTheDiskCacheInTheNextRunAndADamagedOneIsMadeAgain) {
+    std::filesystem::path folder = dir.path / "cache";
+    {
+        SdlDrawer first(renderer, fonts, folder);
+        first.Draw({Sprite(picture, 40, 40)}, {0, 0, 0, 1});
+        EXPECT_EQ(first.Rasterised(), 1);
+    }
+    SDL_Surface* shot = SDL_DuplicateSurface(surface);
+    {
+        SdlDrawer second(renderer, fonts, folder);
+        second.Draw({Sprite(picture, 40, 40)}, {0, 0, 0, 1});
+        EXPECT_EQ(second.Rasterised(), 0);
+        EXPECT_EQ(std::memcmp(shot->pixels, surface->pixels, 64 * 64 * 4), 0)
+            << "the cached raster draws the same pixels";
+    }
+    SDL_FreeSurface(shot);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::filesystem::resize_file(entry.path(), 100);
+    }
+    SdlDrawer third(renderer, fonts, folder);
+    third.Draw({Sprite(picture, 40, 40)}, {0, 0, 0, 1});
+    EXPECT_EQ(third.Rasterised(), 1);
+    SdlDrawer fourth(renderer, fonts, folder);
+    fourth.Draw({Sprite(picture, 40, 40)}, {0, 0, 0, 1});
+    EXPECT_EQ(fourth.Rasterised(), 0) << "the damaged file was written again";
+}
+
+TEST_F(SdlDrawerCacheTest, TextAtEverySizeOfAScaleTweenStaysWithinTheBudget) {
+    SdlDrawer drawer(renderer, fonts);
+    for (int pixels = 4; pixels <= 240; pixels += 4) {
+        drawer.Draw({Text("WORD BUCKET WWWW", static_cast<float>(pixels))}, {0, 0, 0, 1});
+    }
+    EXPECT_GT(drawer.TextBytes(), 0u);
+    // The largest sizes alone pass the budget; a later frame with other text trims it.
+    drawer.Draw({Text("NEXT", 20)}, {0, 0, 0, 1});
+    EXPECT_LE(drawer.TextBytes(), SdlDrawer::TEXT_BUDGET);
+}
+
+TEST_F(SdlDrawerCacheTest, TheSecondFaceOpensOnlyForTextTheMainFaceLacks) {
+    SdlDrawer drawer(renderer, fonts);
+    drawer.Draw({Text("Şişli ЖУК Größe", 30), Text("WORT", 60)}, {0, 0, 0, 1});
+    EXPECT_FALSE(fonts.FallbackOpened());
+    EXPECT_FALSE(fonts.NeedsFallback(0x015E)); // Ş
+    if (SdlFonts::FindFallbackFont().first.empty() ||
+        SdlFonts::FindFallbackFont().first == fonts.File()) {
+        GTEST_SKIP() << "no separate CJK face installed";
+    }
+    drawer.Draw({Text("ひらがな", 30)}, {0, 0, 0, 1});
+    EXPECT_TRUE(fonts.FallbackOpened());
+    EXPECT_TRUE(fonts.NeedsFallback(0x3072)); // ひ
+}
+
+TEST_F(SdlDrawerCacheTest, OneFaceServesEverySize) {
+    TTF_Font* small = fonts.AtPixels(12);
+    int smallHeight = TTF_FontHeight(small);
+    TTF_Font* large = fonts.AtPixels(48);
+    EXPECT_EQ(small, large);
+    EXPECT_GT(TTF_FontHeight(large), 3 * smallHeight);
+    EXPECT_EQ(fonts.LineSkip(12), TTF_FontLineSkip(fonts.AtPixels(12)));
+}
+
+} // namespace
