@@ -61,7 +61,6 @@ void GamePage::HandleBackPress() {
     }
     if (!IsShown(header.backButton))
         return;
-    boardPlay.DestroyTiles();
     LoadHomePage();
 }
 
@@ -111,6 +110,8 @@ void GamePage::LoadGamePage(int levelno) {
 }
 
 void GamePage::LoadHomePage() {
+    // The level's board goes away with its page, and every routine that would touch it.
+    boardPlay.LeaveLevel();
     stateback = 0;
     header.SetBackground("homepageBackground");
     Show(homePagePanel, true);
