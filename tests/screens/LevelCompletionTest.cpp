@@ -138,3 +138,28 @@ TEST(CoinFlight, TheCounterShowsThePassedSumWhenTheLastCoinLands) {
     EXPECT_EQ(page.Completion().completeCoinPanel->Children().size(), children - 4)
         << "every copy landed";
 }
+
+TEST(LevelCompletion, QuittingAsTheDialogComesKeepsWhatTheLevelEarned) {
+    // CAT over DOG; GOD, read backwards along the bottom row, is an extra word.
+    std::vector<FixtureLevel> levels(30, FixtureLevel{{"CAT", "DOG"}, {"CAT", "DOG"}, "Pets"});
+    GameHarness game(levels, {"CAT", "DOG", "GOD"});
+    game.OpenGame();
+    LogoDb* db = game.Page().Context().db.get();
+    for (int i = 1; i < 5; ++i)
+        db->updateUserLevel("en");
+    int bucket = db->getUserBucket("en");
+    game.StartLevel();
+    game.Swipe(5, 3); // GOD
+    game.Swipe(0, 2); // CAT
+    ASSERT_TRUE(db->checkIfLevelSaved(5, "en"));
+    game.Swipe(3, 5, 4, 0); // DOG, the last word of milestone level 5
+    game.RunSeconds(0.3);
+
+    game.Restart();
+    game.OpenGame();
+    db = game.Page().Context().db.get();
+    EXPECT_EQ(db->getUserLevel("en"), 6);
+    EXPECT_EQ(db->getUserCoin("en"), 125);
+    EXPECT_EQ(db->getUserBucket("en"), bucket + 1);
+    EXPECT_FALSE(db->checkIfLevelSaved(5, "en"));
+}

@@ -23,7 +23,8 @@ struct CompletionHooks {
     std::function<void(int coins)> offerVideo; // the dialog offers a video for `coins`
 };
 
-// Level completion: the level end (stored level, milestone coins, the saved board's removal),
+// Level completion: the level end (stored level, milestone coins, bucket words and the saved
+// board's removal in one change),
 // the completion dialog, the dialog after the last level and their three buttons.
 class LevelCompletion : public ScreenController {
 public:
@@ -41,7 +42,10 @@ public:
     void LeaveCompletion();
 
     // Board play reports: a new level clears the end flag; the board's bottom margin.
-    void ResetForLevel() { levelbitti = 0; }
+    void ResetForLevel() {
+        levelbitti = 0;
+        paidCoins = 0;
+    }
     void Layout(float bottom);
     // Whether a completion dialog is up.
     bool DialogShown() const;
@@ -79,6 +83,7 @@ private:
     ScreenNavigator& navigator;
 
     int levelbitti = 0; // the stored level was raised for this level
+    int paidCoins = 0;  // the milestone coins the level end stored
     const std::array<int, 4> gift_array{3, 7, 13, 19};
     const std::array<int, 4> watchvideo_array{4, 9, 14, 17};
 };
