@@ -24,8 +24,8 @@ struct CompletionHooks {
 };
 
 // Level completion: the level end (stored level, milestone coins, bucket words and the saved
-// board's removal in one change),
-// the completion dialog, the dialog after the last level and their three buttons.
+// board's removal, in one change), the completion dialog, the dialog after the last level and
+// their three buttons.
 class LevelCompletion : public ScreenController {
 public:
     LevelCompletion(ControllerContext& context, HeaderBar& header, LevelPlay& play,
