@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/ControllerContext.h"
+#include "screens/DamagedResourcePanel.h"
 #include "screens/GameContext.h"
 #include "screens/HeaderBar.h"
 #include "screens/ScreenNavigator.h"
@@ -55,6 +56,7 @@ public:
     PendingMapCalendar& MapCalendar() { return mapCalendar; }
     PendingTutorialSettings& TutorialSettings() { return tutorialSettings; }
     PendingRewards& Rewards() { return rewards; }
+    DamagedResourcePanel& ResourceProblem() { return resourceProblem; }
 
     View* mainCanvas = nullptr;
     View* homePagePanel = nullptr;
@@ -78,6 +80,7 @@ private:
     PendingMapCalendar mapCalendar;
     PendingTutorialSettings tutorialSettings;
     PendingRewards rewards;
+    DamagedResourcePanel resourceProblem;
 
     // Every controller, in the order the back key asks them: topmost panels first.
     std::vector<ScreenController*> controllers;

@@ -10,7 +10,7 @@ GamePage::GamePage(GameContext& host, ViewBinder&& binder)
       hints(context, header, boardPlay, binder),
       completion(context, header, boardPlay, *this, binder),
       mapCalendar(context, header, *this, binder), tutorialSettings(boardPlay, *this, binder),
-      rewards(context, *this, binder) {
+      rewards(context, *this, binder), resourceProblem(context, binder) {
     binder.Bind(mainCanvas, "mainCanvas")
         .Bind(homePagePanel, "homePagePanel")
         .Bind(gamePagePanel, "gamePagePanel")
@@ -41,7 +41,8 @@ GamePage::~GamePage() {
 }
 
 void GamePage::ConnectControllers() {
-    controllers = {&tutorialSettings, &rewards, &mapCalendar, &hints, &completion, &boardPlay};
+    controllers = {&resourceProblem, &tutorialSettings, &rewards,  &mapCalendar,
+                   &hints,           &completion,       &boardPlay};
     for (ScreenController* controller : controllers)
         boardPlay.AddBoardBlocker([controller] { return controller->BlocksBoard(); });
 
@@ -114,6 +115,7 @@ void GamePage::WireButtons(ViewBinder& binder) {
         // The pages and the header
         {"startButton", [this] { StartButtonClick(); }, true},
         {"backButton", [this] { BackButtonClick(); }, true},
+        {"resourceQuitButton", [this] { resourceProblem.QuitButtonClick(); }, false},
         // Hints and the word bucket
         {"shuffleButton", [this] { hints.ShuffleButtonClick(); }, false},
         {"searchLetterButton", [this] { hints.SearchLetterButtonClick(); }, false},

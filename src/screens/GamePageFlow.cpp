@@ -1,4 +1,5 @@
 #include "content/GetLogo.h"
+#include "content/ResourcePaths.h"
 #include "content/WordList.h"
 #include "engine/AudioChannel.h"
 #include "engine/DebugLog.h"
@@ -15,8 +16,22 @@ void GamePage::Start() {
         context.WordListForSelectedLanguage = std::move(*words);
     else
         DebugLog("Start: no dictionary for language \"" + language + "\"");
-    if (auto levels = GetLogo(resources).LoadLogoList(language))
-        context.LogoListForSelectedLanguage = std::move(*levels);
+    // A level list without levels is as damaged as an unreadable one: playing on would end in
+    // the last dialog, whose restart resets the player's level.
+    std::optional<std::filesystem::path> damagedList;
+    try {
+        if (auto levels = GetLogo(resources).LoadLogoList(language)) {
+            if (levels->empty()) {
+                damagedList = resources.FileOf(ResourcePathsFor(language)->levelList);
+                DebugLog(damagedList->string() + ": the level list holds no level");
+            } else {
+                context.LogoListForSelectedLanguage = std::move(*levels);
+            }
+        }
+    } catch (const ResourceError& error) {
+        DebugLog(error.what());
+        damagedList = error.file;
+    }
     if (HasDailyPuzzles(language)) {
         // The daily puzzles are an extra: without a usable list the main game still runs, and
         // the calendar finds no puzzle for today.
@@ -30,6 +45,10 @@ void GamePage::Start() {
     SetTexts();
     // The returning player's gold offer is not built yet: the home page opens directly.
     LoadHomePage();
+    if (damagedList) {
+        startButton->button->enabled = false;
+        resourceProblem.ShowLevelListProblem(*damagedList);
+    }
 }
 
 void GamePage::Update() {
@@ -97,6 +116,8 @@ void GamePage::StartButtonClick() {
 }
 
 void GamePage::LoadGamePage(int levelno) {
+    if (resourceProblem.Shown())
+        return;
     stateback = 1;
     for (ScreenController* controller : controllers)
         controller->OnLevelOpening();
