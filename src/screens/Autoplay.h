@@ -26,6 +26,8 @@ public:
     bool Failed() const { return !failure.empty(); }
     const std::string& Failure() const { return failure; }
     int LevelsPlayed() const { return played; }
+    // Whether the run ended at the dialog after the level list's last level.
+    bool FinishedList() const { return finishedList; }
 
 private:
     bool BoardAtRest(const BoardPlay& play) const;
@@ -40,6 +42,7 @@ private:
 
     int played = 0;
     bool done = false;
+    bool finishedList = false;
     std::string failure;
     int levelNumber = -1;
     int levelWords = 0;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sqlite3.h>
 
 namespace {
 
@@ -75,3 +76,35 @@ TEST_F(GameProgram, HelpAndVersionFollowTheConvention) {
 }
 
 } // namespace
+
+TEST_F(GameProgram, TheBotStopsCleanlyAfterTheLastLevel) {
+    ASSERT_EQ(Run("--headless --frames 5 --device-language en").exitCode, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path / "data" / "my_db.s3db").c_str(), &db), SQLITE_OK);
+    // The English slot one level before the end of the shipped list of 300.
+    EXPECT_EQ(
+        sqlite3_exec(db, "UPDATE User SET level = 299 WHERE id = 9", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    CommandResult result = Run("--headless --autoplay 5");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("level 300:"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("all levels finished"), std::string::npos) << result.output;
+}
+
+TEST_F(GameProgram, TheBotWithTheLetterSearchFinishesEveryLevel) {
+    // Levels where the searched word was once held back although nothing else could be swiped.
+    struct Case {
+        const char* language;
+        int levels;
+    };
+    for (const Case& c : {Case{"en", 3}, Case{"de", 2}, Case{"it", 1}}) {
+        std::filesystem::remove_all(dir.path / "data");
+        CommandResult result = Run("--headless --autoplay-search --autoplay " +
+                                   std::to_string(c.levels) + " --device-language " + c.language);
+        EXPECT_EQ(result.exitCode, 0) << c.language << "\n" << result.output;
+        EXPECT_NE(result.output.find("level " + std::to_string(c.levels) + ":"), std::string::npos)
+            << c.language << "\n"
+            << result.output;
+    }
+}
