@@ -1,15 +1,19 @@
 #include "GameApp.h"
 
 #include "Platform.h"
+#include "content/GenerateLetterMatrix.h"
+#include "content/RandomBytes.h"
 #include "engine/DebugLog.h"
 #include "engine/Engine.h"
 #include "engine/InjectingBackend.h"
+#include "engine/SimulatedClock.h"
 #include "engine/SystemDeviceServices.h"
 #include "engine/sdl/SdlDeviceServices.h"
 #include "localization/ProductSettings.h"
 #include "platform/PlatformServices.h"
 #include "screens/Autoplay.h"
 #include "screens/GamePage.h"
+#include "screens/Monkey.h"
 #include "screens/ScreenHost.h"
 
 #include <chrono>
@@ -23,16 +27,29 @@ constexpr int AUTOPLAY_TAIL_FRAMES = 120;
 
 } // namespace
 
-int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
+int RunGame(const ProgramOptions& o, const std::filesystem::path& resources,
+            SimulatedClock* clock) {
     auto started = std::chrono::steady_clock::now();
     Engine* engineForQuit = nullptr;
+    std::unique_ptr<Monkey> monkey;
     std::unique_ptr<DeviceServices> device;
-    if (o.headless)
-        device = std::make_unique<SystemDeviceServices>(o.dataDir, o.deviceLanguage, [&] {
-            if (engineForQuit)
+    if (o.headless) {
+        auto system = std::make_unique<SystemDeviceServices>(o.dataDir, o.deviceLanguage, [&] {
+            if (monkey)
+                monkey->QuitAsked();
+            else if (engineForQuit)
                 engineForQuit->RequestQuit();
         });
-    else
+        if (o.monkey >= 0) {
+            // Every random source of the game from the seed, each its own stream.
+            std::uint64_t seed = static_cast<std::uint64_t>(o.monkey);
+            system->UseSeed(seed * 3 + 1);
+            system->UseClock(clock);
+            GenerateLetterMatrix::SetRandomSource(
+                std::make_shared<SeededRandomBytes>(seed * 3 + 2));
+        }
+        device = std::move(system);
+    } else
         device = std::make_unique<SdlDeviceServices>(o.dataDir, o.deviceLanguage);
 
     DebugLog("device language '" + device->SystemLanguage() + "'");
@@ -55,6 +72,10 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
                                          });
     if (bot)
         bot->useSearch = o.autoplaySearch;
+    if (o.monkey >= 0)
+        monkey = std::make_unique<Monkey>(engine, host, backend,
+                                          static_cast<std::uint64_t>(o.monkey), o.monkeyEvents,
+                                          [&platform](Vec2 size) { platform.Resize(size); });
 
     bool homeReported = false;
     int tail = AUTOPLAY_TAIL_FRAMES;
@@ -65,9 +86,19 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
             if (bot->Done() && !backend.HasQueuedInput() && --tail <= 0)
                 break;
         }
+        if (monkey) {
+            monkey->Step();
+            if (monkey->Done())
+                break;
+        }
         platform.AdvanceFrame();
+        if (clock)
+            clock->Advance(Platform::HEADLESS_FRAME);
         engine.RunFrame();
-        if (!homeReported && host.Game() && host.Game()->homePagePanel->ActiveInHierarchy()) {
+        if (monkey)
+            monkey->AfterFrame();
+        if (!monkey && !homeReported && host.Game() &&
+            host.Game()->homePagePanel->ActiveInHierarchy()) {
             homeReported = true;
             double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
                                                                   started)
@@ -78,6 +109,17 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
 
     if (!o.screenshot.empty() && !platform.SaveScreenshot(o.screenshot))
         return 1;
+    if (monkey) {
+        if (monkey->Failed()) {
+            DebugLog("zephyra: monkey: " + monkey->Failure());
+            return 1;
+        }
+        DebugLog("zephyra: monkey: seed " + std::to_string(o.monkey) + ": " +
+                 std::to_string(monkey->EventsSent()) + " events, " +
+                 std::to_string(engine.FrameCount()) + " frames, " +
+                 std::to_string(monkey->Relaunches()) + " restarts, no fault");
+        return 0;
+    }
     if (bot && bot->Failed()) {
         DebugLog("zephyra: autoplay: " + bot->Failure());
         return 1;

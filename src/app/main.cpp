@@ -7,16 +7,21 @@
 #include "engine/ProgramOptions.h"
 #include "engine/SceneError.h"
 #include "engine/SceneReader.h"
+#include "engine/SimulatedClock.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
+
+// 2026-06-01 09:00:00 UTC.
+constexpr std::time_t MONKEY_START_TIME = 1780304400;
 
 // Resources come from --resources, else from beside the executable: the installed layout
 // (<prefix>/bin and <prefix>/share/zephyra/resources), then a "resources" folder next to it (the
@@ -86,14 +91,19 @@ int main(int argc, char** argv) {
     if (o.cliDemo) {
         return RunCliDemo();
     }
+    // A monkey run's clock: a fixed morning, moved on by the frames, so runs can be compared.
+    std::optional<SimulatedClock> clock;
+    if (o.monkey >= 0)
+        clock.emplace(std::chrono::system_clock::from_time_t(MONKEY_START_TIME));
+    SimulatedClock* runClock = clock ? &*clock : nullptr;
     try {
-        StartGameLog(o);
+        StartGameLog(o, runClock);
         std::filesystem::path resources = ResourcesFolder(o);
         if (auto problem = CheckProgramPaths(o, resources)) {
             DebugLog("zephyra: " + problem->message);
             return problem->fromOption ? 2 : 1;
         }
-        int code = o.demo ? RunDemo(o) : RunGame(o, resources);
+        int code = o.demo ? RunDemo(o) : RunGame(o, resources, runClock);
         IMG_Quit();
         SDL_Quit();
         return code;

@@ -55,6 +55,12 @@ CommandLine GameCommandLine(ProgramOptions& o, const std::string& program = "zep
                          o.autoplay, 1, MAX_COUNT, "a whole number of levels, at least 1"),
             FlagOption("autoplay-search", "the bot also presses the letter search once a level",
                        o.autoplaySearch),
+            NumberOption("monkey", "SEED",
+                         "send seeded random input and check the game after every frame "
+                         "(headless)",
+                         o.monkey, 0, MAX_COUNT, "a whole number from 0"),
+            NumberOption("events", "N", "input events of a --monkey run, 100000 by default",
+                         o.monkeyEvents, 1, MAX_COUNT, "a whole number of at least 1"),
             FlagOption("demo", "show the engine's demo scene", o.demo),
             FlagOption("cli-demo", "run the command-line content demo", o.cliDemo),
         });
@@ -70,6 +76,8 @@ ParsedOptions ParseProgramOptions(const std::vector<std::string>& args) {
         return {std::nullopt, outcome.error};
     if (!outcome.operands.empty())
         return {std::nullopt, "unknown option '" + outcome.operands.front() + "'"};
+    if (o.monkey >= 0)
+        o.headless = true; // random input on a simulated clock only
     o.help = outcome.status == Status::Help;
     o.version = outcome.status == Status::Version;
     return {o, {}};

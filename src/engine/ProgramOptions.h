@@ -20,6 +20,8 @@ struct ProgramOptions {
     bool demo = false;           // the engine's demo scene instead of the game
     int autoplay = 0;            // levels for the bot to play, 0 for none
     bool autoplaySearch = false; // the bot also presses the letter search once a level
+    int monkey = -1;             // the seed of a random-input run, -1 for none
+    int monkeyEvents = 100000;   // input events the random-input run sends
     int windowWidth = 540;
     int windowHeight = 1170;
 };
