@@ -11,7 +11,7 @@ game=(libsqlite3-0 libsimdjson14 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2
 compiler=(build-essential cmake ninja-build pkg-config libsqlite3-dev libsimdjson-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev)
 build=("${game[@]}" "${compiler[@]}" libgtest-dev libbenchmark-dev clang-format python3
-    clang libclang-rt-14-dev desktop-file-utils appstream librsvg2-bin)
+    clang libclang-rt-14-dev desktop-file-utils appstream librsvg2-bin sqlite3)
 
 groups=("$@")
 [ ${#groups[@]} -eq 0 ] && groups=(build)

@@ -78,7 +78,7 @@ void Monkey::Step() {
             TapAnywhere();
     } else if (roll < 80) {
         TapAnywhere();
-    } else if (roll < 83) {
+    } else if (roll < 81) {
         Queue({{Kind::Back, {}}});
     } else if (roll < 85) {
         paused = true;
@@ -88,7 +88,7 @@ void Monkey::Step() {
         Resize();
     } else {
         // The hand rests: animations, dialogs and the board's fall go on meanwhile.
-        idleFrames = Roll(1, 24);
+        idleFrames = Roll(1, 16);
     }
 }
 
@@ -114,7 +114,7 @@ bool Monkey::TapButton() {
     watch.WillTap(button);
     Vec2 at = engine.Space().WorldToScreen(button.WorldPosition());
     using Kind = PlatformEvent::Kind;
-    if (Roll(0, 1) == 0) {
+    if (Roll(0, 3) > 0) {
         Queue({{Kind::PointerDown, at}, {Kind::PointerUp, at}});
     } else {
         Queue({{Kind::PointerDown, at}});
@@ -169,7 +169,7 @@ bool Monkey::DragOverBoard() {
     };
     Vec2 a = screenOf(from);
     Vec2 b = screenOf(to);
-    int moves = Roll(1, 10);
+    int moves = Roll(2, 16);
     int perFrame = Roll(2, 6);
     using Kind = PlatformEvent::Kind;
     std::vector<PlatformEvent> frame{{Kind::PointerDown, a}};
