@@ -10,11 +10,11 @@
 
 namespace {
 
-// Screen sizes a resize picks from: upright phones of the reference shape. Taller shapes
-// are left out for now: the board laid out before such a resize can stand partly off the
-// screen after it (seeds 1 to 3 find it with them).
-constexpr std::array<Vec2, 4> SCREEN_SIZES = {Vec2{540, 1170}, Vec2{600, 1300}, Vec2{480, 1040},
-                                              Vec2{720, 1560}};
+// Screen sizes a resize picks from: upright phones, of the reference shape or taller. Wider
+// windows are left out for now: a board laid out on one stands partly off the screen after a
+// resize to a phone shape (seeds 1 and 2 find it within 130000 events with 768x1024).
+constexpr std::array<Vec2, 5> SCREEN_SIZES = {Vec2{540, 1170}, Vec2{600, 1300}, Vec2{480, 1040},
+                                              Vec2{540, 1200}, Vec2{720, 1600}};
 
 // The enabled buttons a tap at their centre would reach: shown and not covered.
 void CollectTappable(View& root, View& view, std::vector<View*>& out) {
@@ -127,6 +127,11 @@ void Monkey::TapAnywhere() {
     Vec2 screen = engine.Space().screenPixels;
     Vec2 at{static_cast<float>(Roll(0, int(screen.x) - 1)),
             static_cast<float>(Roll(0, int(screen.y) - 1))};
+    // A random point may land on a paid hint as well.
+    View& root = engine.Root();
+    if (View* button =
+            ClickableButtonFor(FindRaycastTarget(root, engine.Space().ScreenToWorld(at))))
+        watch.WillTap(*button);
     using Kind = PlatformEvent::Kind;
     Queue({{Kind::PointerDown, at}, {Kind::PointerUp, at}});
 }
