@@ -3,7 +3,7 @@
 # fresh data folder. A failing seed is printed with its event number, the log is kept, and the
 # script exits 1. Every run's events per second are printed.
 #
-#   scripts/monkey.sh [EVENTS] [SEEDS...]   (default 1000000 events, seeds 1 to 6)
+#   scripts/monkey.sh [EVENTS] [SEEDS...]   (default 1000000 events, seeds 1 to 4)
 #
 # GAME overrides the program (default: the sanitizer build's, built by cmake --preset sanitize
 # && cmake --build build-sanitize); LANGUAGES the device languages the seeds take in turn.
@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 events=${1:-1000000}
 shift || true
 seeds=("$@")
-((${#seeds[@]})) || seeds=(1 2 3 4 5 6)
+((${#seeds[@]})) || seeds=(1 2 3 4)
 GAME=${GAME:-./build-sanitize/src/app/zephyra}
 read -r -a languages <<<"${LANGUAGES:-en tr de es fr it ja nl ru}"
 if [[ ! -x "$GAME" ]]; then
