@@ -25,6 +25,14 @@ namespace {
 // Frames run after the bot's last swipe so the last level's end is seen through.
 constexpr int AUTOPLAY_TAIL_FRAMES = 120;
 
+// Views in the tree: a run whose tree keeps growing leaks views.
+long long CountViews(const View& view) {
+    long long count = 1;
+    for (const auto& child : view.Children())
+        count += CountViews(*child);
+    return count;
+}
+
 } // namespace
 
 int RunGame(const ProgramOptions& o, const std::filesystem::path& resources,
@@ -117,7 +125,8 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources,
         DebugLog("zephyra: monkey: seed " + std::to_string(o.monkey) + ": " +
                  std::to_string(monkey->EventsSent()) + " events, " +
                  std::to_string(engine.FrameCount()) + " frames, " +
-                 std::to_string(monkey->Relaunches()) + " restarts, no fault");
+                 std::to_string(monkey->Relaunches()) + " restarts, " +
+                 std::to_string(CountViews(engine.Root())) + " views at the end, no fault");
         return 0;
     }
     if (bot && bot->Failed()) {
