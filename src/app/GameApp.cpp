@@ -1,10 +1,13 @@
 #include "GameApp.h"
 
 #include "Platform.h"
+#include "content/GenerateLetterMatrix.h"
+#include "content/RandomBytes.h"
 #include "engine/DebugLog.h"
 #include "engine/Engine.h"
 #include "engine/FrameTimes.h"
 #include "engine/InjectingBackend.h"
+#include "engine/SimulatedClock.h"
 #include "engine/SystemDeviceServices.h"
 #include "engine/ViewBinder.h"
 #include "engine/sdl/SdlDeviceServices.h"
@@ -12,6 +15,7 @@
 #include "platform/PlatformServices.h"
 #include "screens/Autoplay.h"
 #include "screens/GamePage.h"
+#include "screens/Monkey.h"
 #include "screens/ScreenHost.h"
 
 #include <chrono>
@@ -25,18 +29,39 @@ constexpr int AUTOPLAY_TAIL_FRAMES = 120;
 // How long --screenshot-on lets its view show, so that it has grown in and settled.
 constexpr double SCREENSHOT_ON_SECONDS = 1.2;
 
+// Views in the tree: a run whose tree keeps growing leaks views.
+long long CountViews(const View& view) {
+    long long count = 1;
+    for (const auto& child : view.Children())
+        count += CountViews(*child);
+    return count;
+}
+
 } // namespace
 
-int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
+int RunGame(const ProgramOptions& o, const std::filesystem::path& resources,
+            SimulatedClock* clock) {
     auto started = std::chrono::steady_clock::now();
     Engine* engineForQuit = nullptr;
+    std::unique_ptr<Monkey> monkey;
     std::unique_ptr<SystemDeviceServices> device;
-    if (o.headless)
-        device = std::make_unique<SystemDeviceServices>(o.dataDir, o.deviceLanguage, [&] {
-            if (engineForQuit)
+    if (o.headless) {
+        auto system = std::make_unique<SystemDeviceServices>(o.dataDir, o.deviceLanguage, [&] {
+            if (monkey)
+                monkey->QuitAsked();
+            else if (engineForQuit)
                 engineForQuit->RequestQuit();
         });
-    else
+        if (o.monkey >= 0) {
+            // Every random source of the game from the seed, each its own stream.
+            std::uint64_t seed = static_cast<std::uint64_t>(o.monkey);
+            system->UseSeed(seed * 3 + 1);
+            system->UseClock(clock);
+            GenerateLetterMatrix::SetRandomSource(
+                std::make_shared<SeededRandomBytes>(seed * 3 + 2));
+        }
+        device = std::move(system);
+    } else
         device = std::make_unique<SdlDeviceServices>(o.dataDir, o.deviceLanguage);
 
     if (o.today)
@@ -66,6 +91,10 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
             bot->PlayDaily();
         bot->watchVideos = o.autoplayVideos;
     }
+    if (o.monkey >= 0)
+        monkey = std::make_unique<Monkey>(engine, host, backend,
+                                          static_cast<std::uint64_t>(o.monkey), o.monkeyEvents,
+                                          [&platform](Vec2 size) { platform.Resize(size); });
 
     bool homeReported = false;
     FrameTimes frameTimes;
@@ -80,11 +109,20 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
             if (bot->Done() && !backend.HasQueuedInput() && --tail <= 0)
                 break;
         }
+        if (monkey) {
+            monkey->Step();
+            if (monkey->Done())
+                break;
+        }
         long long drawn = platform.FramesDrawn();
         platform.AdvanceFrame();
+        if (clock)
+            clock->Advance(Platform::HEADLESS_FRAME);
         auto frameStart = std::chrono::steady_clock::now();
         engine.RunFrame();
         auto frameEnd = std::chrono::steady_clock::now();
+        if (monkey)
+            monkey->AfterFrame();
         if (platform.FramesDrawn() != drawn)
             frameTimes.Add(
                 std::chrono::duration<double, std::milli>(frameEnd - frameStart).count());
@@ -97,7 +135,8 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
             else if (engine.GameTime() - shownSince >= SCREENSHOT_ON_SECONDS)
                 screenshotDue = true;
         }
-        if (!homeReported && host.Game() && host.Game()->homePagePanel->ActiveInHierarchy()) {
+        if (!monkey && !homeReported && host.Game() &&
+            host.Game()->homePagePanel->ActiveInHierarchy()) {
             homeReported = true;
             double ms = std::chrono::duration<double, std::milli>(frameEnd - started).count();
             // The wall clock too, so a bench can count from exec, before the program ran.
@@ -123,6 +162,18 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources) {
         return 1;
     if (screenshotDue)
         return 0;
+    if (monkey) {
+        if (monkey->Failed()) {
+            DebugLog("zephyra: monkey: " + monkey->Failure());
+            return 1;
+        }
+        DebugLog("zephyra: monkey: seed " + std::to_string(o.monkey) + ": " +
+                 std::to_string(monkey->EventsSent()) + " events, " +
+                 std::to_string(engine.FrameCount()) + " frames, " +
+                 std::to_string(monkey->Relaunches()) + " restarts, " +
+                 std::to_string(CountViews(engine.Root())) + " views at the end, no fault");
+        return 0;
+    }
     if (bot && bot->Failed()) {
         DebugLog("zephyra: autoplay: " + bot->Failure());
         return 1;

@@ -4,6 +4,10 @@
 
 #include <filesystem>
 
+class SimulatedClock;
+
 // Runs the game: the splash screen, then the game screen, in the window or headless, with the
-// autoplay bot when asked. Returns the process exit code.
-int RunGame(const ProgramOptions& options, const std::filesystem::path& resources);
+// autoplay bot or the monkey when asked. A monkey run reads the time from `clock`, advanced
+// a frame at a time. Returns the process exit code.
+int RunGame(const ProgramOptions& options, const std::filesystem::path& resources,
+            SimulatedClock* clock = nullptr);

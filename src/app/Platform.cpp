@@ -2,6 +2,7 @@
 
 #include "engine/DataFolder.h"
 #include "engine/DebugLog.h"
+#include "engine/SimulatedClock.h"
 #include "engine/SystemDeviceServices.h"
 
 Platform::Platform(const ProgramOptions& o, const std::filesystem::path& resources)
@@ -31,6 +32,11 @@ void Platform::AdvanceFrame() {
     }
 }
 
+void Platform::Resize(Vec2 pixels) {
+    if (headless)
+        headless->SetScreenPixels(pixels);
+}
+
 bool Platform::SaveScreenshot(const std::string& file) {
     bool ok = offscreen ? offscreen->SavePng(file) : window && window->SavePng(file);
     if (!ok)
@@ -38,10 +44,13 @@ bool Platform::SaveScreenshot(const std::string& file) {
     return ok;
 }
 
-void StartGameLog(const ProgramOptions& o) {
+void StartGameLog(const ProgramOptions& o, const SimulatedClock* clock) {
     std::filesystem::path folder = SystemDeviceServices(o.dataDir, "", nullptr).DataFolder();
     std::filesystem::path logFile = folder / LOG_FILE_NAME;
-    bool opened = OpenDebugLogFile(logFile.string());
+    DebugLogFileLimits limits;
+    if (clock)
+        limits.now = [clock] { return clock->Now(); };
+    bool opened = OpenDebugLogFile(logFile.string(), limits);
     DebugLog("Zephyra " ZEPHYRA_VERSION " starting; data folder " + folder.string());
     if (!opened)
         DebugLog("log file " + logFile.string() + ": cannot be opened; logging to stderr only");

@@ -9,6 +9,8 @@
 #include "engine/sdl/SdlWindowBackend.h"
 
 #include <filesystem>
+
+class SimulatedClock;
 #include <memory>
 #include <string>
 
@@ -24,6 +26,8 @@ public:
     void AdvanceFrame();
     // Frames drawn so far: in the window those that differed from the one on screen.
     long long FramesDrawn() const { return window ? window->FramesPresented() : headlessFrames; }
+    // Gives a headless run's screen a new size in pixels; the window keeps its own.
+    void Resize(Vec2 pixels);
     // Writes the last frame; false, with a message on stderr, when it cannot.
     bool SaveScreenshot(const std::string& file);
 
@@ -40,4 +44,5 @@ private:
 
 // Creates the data folder, opens the log file there (rotating the earlier runs' logs), writes
 // the start line and moves a database left in the older doubled folder.
-void StartGameLog(const ProgramOptions& options);
+// A monkey run's log reads its times from `clock`.
+void StartGameLog(const ProgramOptions& options, const SimulatedClock* clock = nullptr);

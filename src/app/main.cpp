@@ -7,18 +7,22 @@
 #include "engine/ProgramOptions.h"
 #include "engine/SceneError.h"
 #include "engine/SceneReader.h"
+#include "engine/SimulatedClock.h"
 
 #include <SDL.h>
 #include <cstdio>
 #include <filesystem>
 #include <malloc.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr int MMAP_THRESHOLD_BYTES = 128 * 1024;
+// 2026-06-01 09:00:00 UTC.
+constexpr std::time_t MONKEY_START_TIME = 1780304400;
 
 // Resources come from --resources, else from beside the executable: the installed layout
 // (<prefix>/bin and <prefix>/share/zephyra/resources), then a "resources" folder next to it (the
@@ -92,14 +96,19 @@ int main(int argc, char** argv) {
     if (o.cliDemo) {
         return RunCliDemo();
     }
+    // A monkey run's clock: a fixed morning, moved on by the frames, so runs can be compared.
+    std::optional<SimulatedClock> clock;
+    if (o.monkey >= 0)
+        clock.emplace(std::chrono::system_clock::from_time_t(MONKEY_START_TIME));
+    SimulatedClock* runClock = clock ? &*clock : nullptr;
     try {
-        StartGameLog(o);
+        StartGameLog(o, runClock);
         std::filesystem::path resources = ResourcesFolder(o);
         if (auto problem = CheckProgramPaths(o, resources)) {
             DebugLog("zephyra: " + problem->message);
             return problem->fromOption ? 2 : 1;
         }
-        int code = o.demo ? RunDemo(o) : RunGame(o, resources);
+        int code = o.demo ? RunDemo(o) : RunGame(o, resources, runClock);
         // No SDL_Quit: the database closed with the screens inside RunGame, and what SDL still
         // holds (the display connection, the audio device, loaded drivers) goes with the
         // process, where SDL_Quit would spend up to a tenth of a second on it.

@@ -216,6 +216,8 @@ void Engine::RunClicks() {
         if (life.expired() || !view->button || !view->button->enabled) {
             continue;
         }
+        if (clickObserver)
+            clickObserver(*view);
         auto handlers = view->button->onClick; // a handler may change the list
         for (auto& h : handlers) {
             if (h && !life.expired()) {

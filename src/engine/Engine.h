@@ -62,6 +62,8 @@ public:
     int LastDestroyedCount() const { return lastDestroyed; }
     // Whether to build the draw list when the backend has no renderer.
     bool buildDrawListHeadless = false;
+    // Told of every click just before its handlers run (the monkey's input check).
+    std::function<void(const View& button)> clickObserver;
 
 private:
     template <typename F> struct Owned {

@@ -37,6 +37,8 @@ public:
         frames.push_back({{PlatformEvent::Kind::Wheel, at, notches}});
     }
     void QueueBack() { frames.push_back({{PlatformEvent::Kind::Back, {}}}); }
+    // Events delivered together in one frame after those already queued.
+    void QueueFrame(std::vector<PlatformEvent> events) { frames.push_back(std::move(events)); }
     bool HasQueuedInput() const { return !frames.empty(); }
 
 private:

@@ -98,6 +98,12 @@ CommandLine GameCommandLine(ProgramOptions& o, const std::string& program = "zep
                        "the bot watches the videos it is offered and checks their coins",
                        o.autoplayVideos),
             FlagOption("no-ads", "show no interstitials (rewarded videos stay)", o.noAds),
+            NumberOption("monkey", "SEED",
+                         "send seeded random input and check the game after every frame "
+                         "(headless)",
+                         o.monkey, 0, MAX_COUNT, "a whole number from 0"),
+            NumberOption("events", "N", "input events of a --monkey run, 100000 by default",
+                         o.monkeyEvents, 1, MAX_COUNT, "a whole number of at least 1"),
             FlagOption("demo", "show the engine's demo scene", o.demo),
             FlagOption("cli-demo", "run the command-line content demo", o.cliDemo),
         });
@@ -113,6 +119,8 @@ ParsedOptions ParseProgramOptions(const std::vector<std::string>& args) {
         return {std::nullopt, outcome.error};
     if (!outcome.operands.empty())
         return {std::nullopt, "unknown option '" + outcome.operands.front() + "'"};
+    if (o.monkey >= 0)
+        o.headless = true; // random input on a simulated clock only
     o.help = outcome.status == Status::Help;
     o.version = outcome.status == Status::Version;
     return {o, {}};

@@ -28,6 +28,8 @@ struct ProgramOptions {
     std::optional<LocalDate> today; // the game's date instead of the device's
     bool autoplayVideos = false;    // the bot watches the rewarded videos it is offered
     bool noAds = false;             // no interstitial ever shows; rewarded videos stay
+    int monkey = -1;                // the seed of a random-input run, -1 for none
+    int monkeyEvents = 100000;      // input events the random-input run sends
     int windowWidth = 540;
     int windowHeight = 1170;
 };

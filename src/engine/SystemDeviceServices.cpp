@@ -2,6 +2,7 @@
 
 #include "engine/DataFolder.h"
 #include "engine/DebugLog.h"
+#include "engine/SimulatedClock.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -27,6 +28,8 @@ SystemDeviceServices::SystemDeviceServices(std::filesystem::path dataFolder, std
     : dataFolder(std::move(dataFolder)), language(std::move(language)), onQuit(std::move(onQuit)) {}
 
 std::tm SystemDeviceServices::LocalNow() {
+    if (clock)
+        return clock->LocalNow();
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -45,6 +48,8 @@ std::tm SystemDeviceServices::LocalNow() {
 }
 
 double SystemDeviceServices::SecondsSinceStart() {
+    if (clock)
+        return clock->Elapsed();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -90,6 +95,11 @@ void SystemDeviceServices::Log(std::string_view line) {
 }
 
 void SystemDeviceServices::RandomBytes(std::span<uint8_t> out) {
+    if (seeded) {
+        for (uint8_t& byte : out)
+            byte = static_cast<uint8_t>((*seeded)() >> 56);
+        return;
+    }
     size_t done = 0;
     while (done < out.size()) {
         ssize_t n = getrandom(out.data() + done, out.size() - done, 0);
@@ -101,6 +111,8 @@ void SystemDeviceServices::RandomBytes(std::span<uint8_t> out) {
 }
 
 std::mt19937 SystemDeviceServices::ClockSeededGenerator() {
+    if (seeded)
+        return std::mt19937(static_cast<std::mt19937::result_type>((*seeded)()));
     auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     return std::mt19937(static_cast<std::mt19937::result_type>(ticks));
 }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class SimulatedClock;
+
 // The device services of a desktop run without SDL: LANG for the language, the XDG data folder
 // (an empty XDG_DATA_HOME counts as unset) unless a folder is given, and the kernel's random bytes.
 class SystemDeviceServices : public DeviceServices {
@@ -27,6 +29,11 @@ public:
     void RandomBytes(std::span<uint8_t> out) override;
     std::mt19937 ClockSeededGenerator() override;
 
+    // A reproducible run: random bytes and generators drawn from `seed`, and the time read from
+    // `clock` (which must outlive this).
+    void UseSeed(std::uint64_t seed) { seeded.emplace(seed); }
+    void UseClock(const SimulatedClock* value) { clock = value; }
+
 protected:
     std::filesystem::path dataFolder;
     std::string language;
@@ -35,4 +42,6 @@ private:
     std::function<void()> onQuit;
     std::optional<LocalDate> fixedDay;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    std::optional<std::mt19937_64> seeded;
+    const SimulatedClock* clock = nullptr;
 };

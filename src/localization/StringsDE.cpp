@@ -101,6 +101,10 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"saveReadOnly", "Speichern nicht möglich: schreibgeschützt"},
     {"saveFailed", "Spielstand kann nicht gespeichert werden"},
     {"saveWorksAgain", "Spielstand wird wieder gespeichert"},
+    {"resTitle", "Eine Spieldatei ist beschädigt"},
+    {"resLevelList", "Die Levelliste ist nicht verwendbar:"},
+    {"resInfo",
+     "Dein Spielstand bleibt unverändert.\nEine Neuinstallation von Zephyra\nrepariert die Datei."},
 }));
 
 } // namespace

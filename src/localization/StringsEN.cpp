@@ -102,6 +102,9 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"saveReadOnly", "Progress cannot be saved: read-only"},
     {"saveFailed", "Progress cannot be saved"},
     {"saveWorksAgain", "Progress is being saved again"},
+    {"resTitle", "A game file is damaged"},
+    {"resLevelList", "The level list cannot be used:"},
+    {"resInfo", "Your progress has not been changed.\nReinstalling Zephyra repairs the file."},
 }));
 
 } // namespace

@@ -117,6 +117,9 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"saveReadOnly", "No se puede guardar: solo lectura"},
     {"saveFailed", "No se puede guardar el progreso"},
     {"saveWorksAgain", "El progreso vuelve a guardarse"},
+    {"resTitle", "Un archivo del juego está dañado"},
+    {"resLevelList", "La lista de niveles no se puede usar:"},
+    {"resInfo", "Tu progreso no ha cambiado.\nReinstala Zephyra para reparar\nel archivo."},
 }));
 
 } // namespace

@@ -102,6 +102,10 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"saveReadOnly", "Sauvegarde impossible : lecture seule"},
     {"saveFailed", "Sauvegarde impossible"},
     {"saveWorksAgain", "La sauvegarde fonctionne à nouveau"},
+    {"resTitle", "Un fichier du jeu est endommagé"},
+    {"resLevelList", "La liste des niveaux est inutilisable :"},
+    {"resInfo",
+     "Votre progression n'a pas été modifiée.\nRéinstallez Zephyra pour réparer\nle fichier."},
 }));
 
 } // namespace

@@ -100,6 +100,10 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"saveReadOnly", "Impossibile salvare: sola lettura"},
     {"saveFailed", "Impossibile salvare i progressi"},
     {"saveWorksAgain", "I progressi vengono di nuovo salvati"},
+    {"resTitle", "Un file del gioco è danneggiato"},
+    {"resLevelList", "L'elenco dei livelli non è utilizzabile:"},
+    {"resInfo",
+     "I tuoi progressi non sono cambiati.\nReinstalla Zephyra per ripristinare\nil file."},
 }));
 
 } // namespace

@@ -96,6 +96,10 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"saveReadOnly", "保存できません：読み取り専用です"},
     {"saveFailed", "進行状況を保存できません"},
     {"saveWorksAgain", "保存できるようになりました"},
+    {"resTitle", "ゲームのファイルが壊れています"},
+    {"resLevelList", "レベル一覧を使用できません："},
+    {"resInfo",
+     "進行状況は変更されていません。\nZephyraを再インストールすると\nファイルが修復されます。"},
 }));
 
 } // namespace

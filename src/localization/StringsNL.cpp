@@ -100,6 +100,10 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"saveReadOnly", "Opslaan lukt niet: alleen-lezen"},
     {"saveFailed", "Voortgang kan niet worden opgeslagen"},
     {"saveWorksAgain", "Voortgang wordt weer opgeslagen"},
+    {"resTitle", "Een spelbestand is beschadigd"},
+    {"resLevelList", "De levellijst is onbruikbaar:"},
+    {"resInfo",
+     "Je voortgang is niet gewijzigd.\nInstalleer Zephyra opnieuw om\nhet bestand te herstellen."},
 }));
 
 } // namespace

@@ -115,6 +115,9 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"saveReadOnly", "Не удаётся сохранить: только чтение"},
     {"saveFailed", "Не удаётся сохранить прогресс"},
     {"saveWorksAgain", "Прогресс снова сохраняется"},
+    {"resTitle", "Файл игры повреждён"},
+    {"resLevelList", "Список уровней не читается:"},
+    {"resInfo", "Твой прогресс не изменён.\nПереустанови Zephyra, чтобы\nвосстановить файл."},
 }));
 
 } // namespace

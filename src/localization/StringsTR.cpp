@@ -144,6 +144,9 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"saveReadOnly", "İlerleme kaydedilemiyor: yazma izni yok"},
     {"saveFailed", "İlerleme kaydedilemiyor"},
     {"saveWorksAgain", "İlerleme yeniden kaydediliyor"},
+    {"resTitle", "Bir oyun dosyası bozuk"},
+    {"resLevelList", "Seviye listesi kullanılamıyor:"},
+    {"resInfo", "İlerlemen değiştirilmedi.\nDosyayı onarmak için Zephyra'yı\nyeniden yükle."},
 }));
 
 } // namespace

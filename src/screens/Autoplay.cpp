@@ -75,6 +75,11 @@ void Autoplay::Step() {
         return;
     }
     LevelCompletion& completion = page->Completion();
+    if (page->ResourceProblem().Shown()) {
+        Fail("the game cannot start: " + page->ResourceProblem().resourceFileText->text->text +
+             " is damaged");
+        return;
+    }
     if (page->PageState() == 0) {
         if (TourSettings(*page))
             return;
@@ -84,6 +89,13 @@ void Autoplay::Step() {
         return;
     }
 
+    if (completion.successSonPanel->ActiveInHierarchy()) {
+        // The dialog after the last level: nothing is left to play.
+        report("all levels finished");
+        finishedList = true;
+        done = true;
+        return;
+    }
     if (completion.successPanel->ActiveInHierarchy()) {
         // The completion dialog: its next button comes in after a few seconds.
         View* next = completion.completeNextButton;
@@ -145,16 +157,20 @@ Autoplay::Move Autoplay::PlayBoard(GamePage& page) {
         nextActionTime = engine.GameTime() + SWIPE_PAUSE;
         return Move::Swiped;
     }
-    // A word the search is revealing is left for last, so its marks stay on the board a while.
+    // A word the search is revealing is left for last, so its marks stay on the board a while;
+    // when it is the only one that can be swiped now, it is swiped.
+    LetterGrid grid = board.CurrentLetterGrid();
+    int minimumRun = MinimumRunLength(page.Context().user_language);
     std::vector<std::string> candidates = board.kalanKelimeler;
-    if (hints.LocatedShown() > 0 && candidates.size() > 1) {
+    if (hints.LocatedShown() > 0) {
         std::string located;
         for (int tile : hints.LocatedTiles())
             located += board.tiles[tile].letter;
         std::erase(candidates, located);
     }
-    auto match = FindRemainingWord(board.CurrentLetterGrid(), candidates,
-                                   MinimumRunLength(page.Context().user_language));
+    auto match = FindRemainingWord(grid, candidates, minimumRun);
+    if (!match)
+        match = FindRemainingWord(grid, board.kalanKelimeler, minimumRun);
     if (!match)
         return Move::Waiting; // a dead board regenerates by itself
     const WordRun& run = match->run;

@@ -42,6 +42,8 @@ public:
     int LevelsPlayed() const { return played; }
     // Whether the levels are played and only the daily puzzle is left.
     bool OnDailyPuzzle() const { return phase != Phase::Levels; }
+    // Whether the run ended at the dialog after the level list's last level.
+    bool FinishedList() const { return finishedList; }
 
 private:
     enum class Phase { Levels, ToHome, Calendar, CalendarOpen, Daily, Reward, Collected };
@@ -78,6 +80,7 @@ private:
 
     int played = 0;
     bool done = false;
+    bool finishedList = false;
     std::string failure;
     int levelNumber = -1;
     int levelMode = -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/ControllerContext.h"
+#include "screens/DamagedResourcePanel.h"
 #include "screens/GameContext.h"
 #include "screens/HeaderBar.h"
 #include "screens/ScreenNavigator.h"
@@ -59,6 +60,7 @@ public:
     Tutorial& TutorialSteps() { return tutorial; }
     Settings& SettingsPanels() { return settings; }
     BonusRewards& Rewards() { return rewards; }
+    DamagedResourcePanel& ResourceProblem() { return resourceProblem; }
 
     View* mainCanvas = nullptr;
     View* homePagePanel = nullptr;
@@ -84,6 +86,7 @@ private:
     Tutorial tutorial;
     Settings settings;
     BonusRewards rewards;
+    DamagedResourcePanel resourceProblem;
 
     // Every controller, in the order the back key asks them: topmost panels first.
     std::vector<ScreenController*> controllers;

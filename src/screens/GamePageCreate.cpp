@@ -13,7 +13,7 @@ GamePage::GamePage(GameContext& host, ViewBinder&& binder)
       levelMap(context, header, boardPlay, *this, binder),
       calendar(context, header, boardPlay, *this, binder), tutorial(context, boardPlay, binder),
       settings(context, header, boardPlay, *this, tutorial, binder),
-      rewards(context, header, boardPlay, *this, binder) {
+      rewards(context, header, boardPlay, *this, binder), resourceProblem(context, binder) {
     binder.Bind(mainCanvas, "mainCanvas")
         .Bind(homePagePanel, "homePagePanel")
         .Bind(gamePagePanel, "gamePagePanel")
@@ -54,8 +54,8 @@ GamePage::~GamePage() {
 }
 
 void GamePage::ConnectControllers() {
-    controllers = {&settings, &tutorial, &rewards,    &calendar,
-                   &levelMap, &hints,    &completion, &boardPlay};
+    controllers = {&resourceProblem, &settings, &tutorial,   &rewards,  &calendar,
+                   &levelMap,        &hints,    &completion, &boardPlay};
     for (ScreenController* controller : controllers)
         boardPlay.AddBoardBlocker([controller] { return controller->BlocksBoard(); });
 
@@ -141,6 +141,7 @@ void GamePage::WireButtons(ViewBinder& binder) {
         // The pages and the header
         {"startButton", [this] { StartButtonClick(); }, true},
         {"backButton", [this] { BackButtonClick(); }, true},
+        {"resourceQuitButton", [this] { resourceProblem.QuitButtonClick(); }, false},
         // Hints and the word bucket
         {"shuffleButton", [this] { hints.ShuffleButtonClick(); }, false},
         {"searchLetterButton", [this] { hints.SearchLetterButtonClick(); }, false},

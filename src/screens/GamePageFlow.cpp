@@ -1,4 +1,5 @@
 #include "content/GetLogo.h"
+#include "content/ResourcePaths.h"
 #include "engine/AudioChannel.h"
 #include "engine/DebugLog.h"
 #include "engine/Tweens.h"
@@ -14,8 +15,22 @@ void GamePage::Start() {
     context.engine.AddFrameHandler(context.lifetime, [this] {
         context.dictionaryLoader.TakeIfReady(context.WordListForSelectedLanguage);
     });
-    if (auto levels = GetLogo(resources).LoadLogoList(language))
-        context.LogoListForSelectedLanguage = std::move(*levels);
+    // A level list without levels is as damaged as an unreadable one: playing on would end in
+    // the last dialog, whose restart resets the player's level.
+    std::optional<std::filesystem::path> damagedList;
+    try {
+        if (auto levels = GetLogo(resources).LoadLogoList(language)) {
+            if (levels->empty()) {
+                damagedList = resources.FileOf(ResourcePathsFor(language)->levelList);
+                DebugLog(damagedList->string() + ": the level list holds no level");
+            } else {
+                context.LogoListForSelectedLanguage = std::move(*levels);
+            }
+        }
+    } catch (const ResourceError& error) {
+        DebugLog(error.what());
+        damagedList = error.file;
+    }
     if (HasDailyPuzzles(language)) {
         // The daily puzzles are an extra: without a usable list the main game still runs, and
         // the calendar finds no puzzle for today.
@@ -28,6 +43,10 @@ void GamePage::Start() {
     }
     SetTexts();
     rewards.checkRetentionGold();
+    if (damagedList) {
+        startButton->button->enabled = false;
+        resourceProblem.ShowLevelListProblem(*damagedList);
+    }
 }
 
 void GamePage::Update() {
@@ -59,7 +78,6 @@ void GamePage::HandleBackPress() {
     }
     if (!IsShown(header.backButton))
         return;
-    boardPlay.DestroyTiles();
     LoadHomePage();
 }
 
@@ -96,6 +114,8 @@ void GamePage::StartButtonClick() {
 }
 
 void GamePage::LoadGamePage(int levelno) {
+    if (resourceProblem.Shown())
+        return;
     stateback = 1;
     for (ScreenController* controller : controllers)
         controller->OnLevelOpening();
@@ -109,6 +129,8 @@ void GamePage::LoadGamePage(int levelno) {
 }
 
 void GamePage::LoadHomePage() {
+    // The level's board goes away with its page, and every routine that would touch it.
+    boardPlay.LeaveLevel();
     stateback = 0;
     header.SetBackground("homepageBackground");
     Show(homePagePanel, true);

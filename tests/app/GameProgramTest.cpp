@@ -4,6 +4,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sqlite3.h>
 
 namespace {
 
@@ -116,3 +117,83 @@ TEST_F(GameProgram, AScreenshotOnAViewIsTakenWhenItShowsOrTheRunFails) {
 }
 
 } // namespace
+
+TEST_F(GameProgram, TheBotStopsCleanlyAfterTheLastLevel) {
+    ASSERT_EQ(Run("--headless --frames 5 --device-language en").exitCode, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path / "data" / "my_db.s3db").c_str(), &db), SQLITE_OK);
+    // The English slot one level before the end of the shipped list of 300.
+    EXPECT_EQ(
+        sqlite3_exec(db, "UPDATE User SET level = 299 WHERE id = 9", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    CommandResult result = Run("--headless --autoplay 5");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("level 300:"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("all levels finished"), std::string::npos) << result.output;
+}
+
+TEST_F(GameProgram, TheBotWithTheLetterSearchFinishesEveryLevel) {
+    // Levels where the searched word was once held back although nothing else could be swiped.
+    struct Case {
+        const char* language;
+        int levels;
+    };
+    for (const Case& c : {Case{"en", 3}, Case{"de", 2}, Case{"it", 1}}) {
+        std::filesystem::remove_all(dir.path / "data");
+        CommandResult result = Run("--headless --autoplay-search --autoplay " +
+                                   std::to_string(c.levels) + " --device-language " + c.language);
+        EXPECT_EQ(result.exitCode, 0) << c.language << "\n" << result.output;
+        EXPECT_NE(result.output.find("level " + std::to_string(c.levels) + ":"), std::string::npos)
+            << c.language << "\n"
+            << result.output;
+    }
+}
+
+namespace {
+
+// Every row of the game's tables, in order, as text.
+std::string DatabaseRows(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    std::string rows;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK)
+        return "cannot open " + file.string();
+    for (const char* table : {"User", "SaveLevel", "DailyPuzzle", "RetentionGold"}) {
+        std::string sql = std::string("SELECT * FROM ") + table + " ORDER BY id";
+        sqlite3_exec(
+            db, sql.c_str(),
+            [](void* out, int columns, char** values, char**) {
+                auto& text = *static_cast<std::string*>(out);
+                for (int i = 0; i < columns; ++i)
+                    text += std::string(values[i] ? values[i] : "NULL") + "|";
+                text += "\n";
+                return 0;
+            },
+            &rows, nullptr);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+} // namespace
+
+TEST_F(GameProgram, TheMonkeyWithOneSeedLeavesTheSameDatabaseAndLog) {
+    std::string runs[2][2];
+    for (int run = 0; run < 2; ++run) {
+        std::filesystem::path data = dir.path / ("run" + std::to_string(run));
+        CommandResult result = RunCommand(GAME + " --data-dir " + data.string() +
+                                          " --monkey 11 --events 4000 --device-language en");
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_NE(result.output.find("monkey: seed 11: 400"), std::string::npos) << result.output;
+        runs[run][0] = DatabaseRows(data / "my_db.s3db");
+        std::ifstream in(data / "zephyra.log");
+        std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        // The folders differ by name only.
+        for (std::size_t at; (at = log.find(data.string())) != std::string::npos;)
+            log.replace(at, data.string().size(), "DATA");
+        runs[run][1] = log;
+    }
+    EXPECT_EQ(runs[0][0], runs[1][0]);
+    EXPECT_EQ(runs[0][1], runs[1][1]);
+    EXPECT_NE(runs[0][1].find("Tebrikler"), std::string::npos) << "no level was finished";
+}

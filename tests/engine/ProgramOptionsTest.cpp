@@ -58,6 +58,15 @@ TEST(ProgramOptions, ReadsEveryOption) {
     EXPECT_FALSE(o.help);
 }
 
+TEST(ProgramOptions, TheMonkeyRunsHeadless) {
+    auto parsed = ParseProgramOptions({"--monkey", "0", "--events", "250"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->monkey, 0);
+    EXPECT_EQ(parsed.options->monkeyEvents, 250);
+    EXPECT_TRUE(parsed.options->headless);
+    EXPECT_EQ(ParseProgramOptions({}).options->monkey, -1) << "no monkey unless asked";
+}
+
 struct BadArgs {
     std::vector<std::string> args;
     const char* error;
@@ -89,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--headless=yes"}, "unknown option '--headless=yes'"},
         BadArgs{{"--autoplay-settings=1"}, "unknown option '--autoplay-settings=1'"},
         BadArgs{{"--autoplay", "-3"}, "--autoplay needs a whole number of levels, at least 1"},
+        BadArgs{{"--monkey", "-1"}, "--monkey needs a whole number from 0"},
+        BadArgs{{"--monkey", "1", "--events", "0"}, "--events needs a whole number of at least 1"},
         BadArgs{{"--window-size", "600"},
                 "--window-size needs WIDTHxHEIGHT in pixels, such as 540x1170"},
         BadArgs{{"--window-size", "0x800"},

@@ -90,6 +90,8 @@ const std::vector<std::string> STORAGE_KEYS = {
     "dbKeepInfo", "dbRetryInfo",  "dbKeepFailed", "dbKeepAside",  "dbRetry",
     "dbQuit",     "saveDiskFull", "saveReadOnly", "saveFailed",   "saveWorksAgain",
 };
+// The game screen's damaged-resource panel.
+const std::vector<std::string> RESOURCE_KEYS = {"resTitle", "resLevelList", "resInfo"};
 const std::vector<std::string> NUMBER_KEYS = {
     "coin_kova",      "searchLetterCoin", "shuffleCoin",    "levelCoin25",
     "levelCoin75",    "rateUsCoin",       "ratecoin",       "dailypuzzle50",
@@ -220,15 +222,16 @@ TEST(Strings, EachTableHoldsExactlyItsKeys) {
         std::set<std::string> keys;
     };
     ASSERT_EQ(AD_CARD_KEYS.size(), 15u);
-    const std::set<std::string> common = Union({&COMMON_KEYS, &STORAGE_KEYS, &AD_CARD_KEYS});
+    const std::set<std::string> common =
+        Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &AD_CARD_KEYS});
     const std::set<std::string> withDaily =
-        Union({&COMMON_KEYS, &STORAGE_KEYS, &DAILY_PUZZLE_KEYS, &AD_CARD_KEYS});
+        Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &DAILY_PUZZLE_KEYS, &AD_CARD_KEYS});
     const Case cases[] = {
         {"TR", StringsTR::Entries(), &StringsTR::getString,
-         Union({&COMMON_KEYS, &STORAGE_KEYS, &DAILY_PUZZLE_KEYS, &LANGUAGE_NAME_KEYS, &NUMBER_KEYS,
-                &AD_CARD_KEYS})},
+         Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &DAILY_PUZZLE_KEYS,
+                &LANGUAGE_NAME_KEYS, &NUMBER_KEYS, &AD_CARD_KEYS})},
         {"EN", StringsEN::Entries(), &StringsEN::getString,
-         Union({&COMMON_KEYS, &STORAGE_KEYS, &englishDaily, &AD_CARD_KEYS})},
+         Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &englishDaily, &AD_CARD_KEYS})},
         {"DE", StringsDE::Entries(), &StringsDE::getString, common},
         {"ES", StringsES::Entries(), &StringsES::getString, withDaily},
         {"FR", StringsFR::Entries(), &StringsFR::getString, common},
@@ -237,7 +240,7 @@ TEST(Strings, EachTableHoldsExactlyItsKeys) {
         {"NL", StringsNL::Entries(), &StringsNL::getString, common},
         {"RU", StringsRU::Entries(), &StringsRU::getString, withDaily},
     };
-    ASSERT_EQ(cases[0].keys.size(), 122u);
+    ASSERT_EQ(cases[0].keys.size(), 125u);
     for (const Case& c : cases) {
         EXPECT_EQ(c.rows.size(), c.keys.size()) << c.table;
         EXPECT_EQ(KeysOf(c.rows), c.keys) << c.table;
@@ -255,8 +258,9 @@ TEST(Strings, EachTableHoldsExactlyItsKeys) {
 TEST(Strings, EveryTextIsWellFormed) {
     const Localizable strings;
     for (const char* language : LANGUAGES) {
-        for (const std::string& key : Union({&COMMON_KEYS, &STORAGE_KEYS, &DAILY_PUZZLE_KEYS,
-                                             &LANGUAGE_NAME_KEYS, &NUMBER_KEYS, &AD_CARD_KEYS})) {
+        for (const std::string& key :
+             Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &DAILY_PUZZLE_KEYS,
+                    &LANGUAGE_NAME_KEYS, &NUMBER_KEYS, &AD_CARD_KEYS})) {
             const std::string text = strings.getString(key, language);
             SCOPED_TRACE(key + " in " + language + ": " + text);
             EXPECT_EQ(text.empty(), IsDocumentedEmpty(key, language));

@@ -150,12 +150,12 @@ TEST(LevelCompletion, TheLevelEndsOnceWhenItsLastWordBeatsAFallToTheGround) {
         int storedLevel;
         int open; // the level opening mode
         int coins;
-        int bucket; // the daily puzzle's dialog is its own and stores no extra words
+        int bucket; // the extra word is stored with the level end in every mode
         int storedLevelAfter;
     };
     const Case cases[] = {{"main game", "en", 5, -1, 125, 1, 6},
                           {"replay", "en", 7, 5, 100, 1, 7},
-                          {"daily puzzle", "es", 7, -2, 100, 0, 7}};
+                          {"daily puzzle", "es", 7, -2, 100, 1, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         GameHarness game(std::vector<FixtureLevel>(8, level), {"DO", "DOG", "CAT"}, c.language);
@@ -199,4 +199,29 @@ TEST(CoinFlight, TheMilestoneCoinsBurstFromTheCoinOfTheGrownPill) {
         EXPECT_NEAR(copies[k]->WorldPosition().x, expected.x, 1) << "coin " << k;
         EXPECT_NEAR(copies[k]->WorldPosition().y, expected.y, 1) << "coin " << k;
     }
+}
+
+TEST(LevelCompletion, QuittingAsTheDialogComesKeepsWhatTheLevelEarned) {
+    // CAT over DOG; GOD, read backwards along the bottom row, is an extra word.
+    std::vector<FixtureLevel> levels(30, FixtureLevel{{"CAT", "DOG"}, {"CAT", "DOG"}, "Pets"});
+    GameHarness game(levels, {"CAT", "DOG", "GOD"});
+    game.OpenGame();
+    LogoDb* db = game.Page().Context().db.get();
+    for (int i = 1; i < 5; ++i)
+        db->updateUserLevel("en");
+    int bucket = db->getUserBucket("en");
+    game.StartLevel();
+    game.Swipe(5, 3); // GOD
+    game.Swipe(0, 2); // CAT
+    ASSERT_TRUE(db->checkIfLevelSaved(5, "en"));
+    game.Swipe(3, 5, 4, 0); // DOG, the last word of milestone level 5
+    game.RunSeconds(0.3);
+
+    game.Restart();
+    game.OpenGame();
+    db = game.Page().Context().db.get();
+    EXPECT_EQ(db->getUserLevel("en"), 6);
+    EXPECT_EQ(db->getUserCoin("en"), 125);
+    EXPECT_EQ(db->getUserBucket("en"), bucket + 1);
+    EXPECT_FALSE(db->checkIfLevelSaved(5, "en"));
 }

@@ -27,7 +27,8 @@ public:
     // Opens a level on the game page: -1 the player's current level, -2 today's daily puzzle,
     // N a replay of level N.
     virtual void OpenLevel(int levelno) = 0;
-    // Stops the level's routines and destroys its tiles.
+    // Stops the level's routines and destroys its tiles: every way off the level's board (the
+    // home page, the map, the calendar, a language change) goes through this.
     virtual void LeaveLevel() = 0;
     virtual void DestroyTiles() = 0;
     // Starts a routine that belongs to the level being played: opening another level stops it.

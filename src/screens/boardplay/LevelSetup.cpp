@@ -54,6 +54,10 @@ void BoardPlay::LeaveLevel() {
         context.engine.routines.Stop(id);
     levelRoutines.clear();
     DestroyTiles();
+    // Nothing may treat the destroyed tiles as a standing or settling board.
+    ilksefer = 0;
+    movebitti = 0;
+    IsSwipeTyping = false;
 }
 
 void BoardPlay::LoadGamePage(int levelno) {

@@ -11,6 +11,7 @@
 #include "screens/ScreenNavigator.h"
 #include "screens/boardplay/LevelPlay.h"
 #include "screens/coins/CollectCoins.h"
+#include "storage/LevelEndRecord.h"
 
 #include <algorithm>
 
@@ -36,6 +37,11 @@ Progress ProgressOf(int l) {
         return {((l - 16) % 10) / 10.0f, std::to_string((l - 16) % 10) + " / 10",
                 ((l - 15) % 10) / 10.0f, std::to_string((l - 15) % 10) + " / 10", false};
     return {0.9f, "9 / 10", 1, "10 / 10", true};
+}
+
+// The text key of the milestone reward that level `l` counts towards.
+const char* RewardKey(int l) {
+    return l < 16 ? "levelCoin25" : "levelCoin75";
 }
 
 void GrowFromZero(TweenManager& tweens, View& view, float duration, float delay) {
@@ -99,16 +105,29 @@ void LevelCompletion::LevelEnd() {
     const std::string& language = context.user_language;
     int loadlevel = play.LoadMode();
     int userlevelno = play.LevelNumber();
-    if (loadlevel == -1 && levelbitti == 0) {
-        db.updateUserLevel(language);
-        levelbitti = 1;
-    }
+
+    // Everything the level earns is stored in one change before any wait or animation, so
+    // quitting while the dialog comes loses nothing; the dialog shows what was stored.
+    LevelEndRecord record;
+    record.language = language;
+    record.level = userlevelno;
+    record.raiseLevel = loadlevel == -1 && levelbitti == 0;
+    record.bucketWords = hooks.bucketPayout ? hooks.bucketPayout() : 0;
+    // Only the first completion pays: a replay, or the same level ended again, could
+    // otherwise be repeated for coins without end.
+    if (record.raiseLevel && ProgressOf(userlevelno).milestone)
+        record.coins = std::stoi(context.Text(RewardKey(userlevelno)));
+    record.deleteSavedBoard = loadlevel == -1 && userlevelno >= 4;
     if (loadlevel == -2) {
         // The day of the puzzle played, not the clock's: a puzzle opened before midnight and
         // solved after it belongs to the day it was opened on.
-        LocalDate played = DateOfKey(play.CurrentLevel().level).value_or(context.Today());
-        db.addDailyPuzzleSolvedDay(played.day, played.month, played.year, language);
+        record.dailySolved = DateOfKey(play.CurrentLevel().level).value_or(context.Today());
     }
+    db.recordLevelEnd(record);
+    if (record.raiseLevel)
+        levelbitti = 1;
+    paidCoins = record.coins;
+
     play.EndLevel();
     DebugLog("update loadlevel= " + std::to_string(loadlevel));
     if (loadlevel == -2) {
@@ -120,8 +139,6 @@ void LevelCompletion::LevelEnd() {
     } else {
         play.StartLevelRoutine(DialogSuccess(), "DialogSuccess");
     }
-    if (loadlevel == -1 && userlevelno >= 4)
-        db.deleteSavedLevel(userlevelno, language);
 }
 
 Routine LevelCompletion::DialogSuccess() {
@@ -140,8 +157,8 @@ Routine LevelCompletion::DialogSuccess() {
     Show(header.backButton, false);
     play.FadeOutBoard();
 
-    db.updateUserBucket(language, hooks.bucketPayout ? hooks.bucketPayout() : 0);
-    int before = db.getUserCoin(language);
+    // The level end stored the reward already: the flight counts up from the balance before it.
+    int before = db.getUserCoin(language) - paidCoins;
     int usercompletedlevel = db.getUserLevel(language) - 1;
 
     GrowFromZero(tweens, *levelProgressPanel, 0.1f, 0.5f);
@@ -152,19 +169,14 @@ Routine LevelCompletion::DialogSuccess() {
     View* word = successProgressWordText;
     Tweens::FillAmount(tweens, *successProgressIcImage, progress.endFill, 1.5f)
         .OnComplete([word, text = progress.endText] { word->text->text = text; });
-    const char* rewardKey = usercompletedlevel < 16 ? "levelCoin25" : "levelCoin75";
-    successProgressCoinAmountText->text->text = "+" + context.Text(rewardKey);
+    successProgressCoinAmountText->text->text = "+" + context.Text(RewardKey(usercompletedlevel));
 
-    // A replay shows the same dialog but pays no milestone: the reward belongs to the first
-    // completion only, or a replay could be repeated for coins without end.
-    bool pays = progress.milestone && play.LoadMode() == -1;
-    if (!pays) {
+    if (paidCoins <= 0) {
         Tweens::Scale(tweens, *completeNextButton, 1, 0.2f).SetDelay(2.1f);
     } else {
-        int r = std::stoi(context.Text(rewardKey));
+        int r = paidCoins;
         for (View* view : {completeCoinText, completeCoinImage, completeCoinPanel})
             Show(view, true);
-        db.updateUserCoin(r, language);
         completeCoinText->text->text = "+" + std::to_string(r);
         Tweens::Scale(tweens, *levelProgressPanel, 0, 0.6f).SetDelay(2.9f);
         GrowFromZero(tweens, *completeCoinPanel, 0.6f, 3.2f);
@@ -231,6 +243,8 @@ Routine LevelCompletion::DialogSuccessSon() {
         hooks.dialogShown();
     Show(header.backButton, false);
     play.FadeOutBoard();
+    if (paidCoins > 0)
+        header.ShowStoredCoins();
     if (context.user_music == 1) {
         AudioChannel& music = context.audio(5);
         music.Stop();

@@ -23,8 +23,9 @@ struct CompletionHooks {
     std::function<void(int coins)> offerVideo; // the dialog offers a video for `coins`
 };
 
-// Level completion: the level end (stored level, milestone coins, the saved board's removal),
-// the completion dialog, the dialog after the last level and their three buttons.
+// Level completion: the level end (stored level, milestone coins, bucket words and the saved
+// board's removal, in one change), the completion dialog, the dialog after the last level and
+// their three buttons.
 class LevelCompletion : public ScreenController {
 public:
     LevelCompletion(ControllerContext& context, HeaderBar& header, LevelPlay& play,
@@ -44,6 +45,7 @@ public:
     void ResetForLevel() {
         levelbitti = 0;
         levelEnded = false;
+        paidCoins = 0;
     }
     void Layout(float bottom);
     // Whether a completion dialog is up.
@@ -83,6 +85,7 @@ private:
 
     int levelbitti = 0;      // the stored level was raised for this level
     bool levelEnded = false; // LevelEnd has run for this level
+    int paidCoins = 0;       // the milestone coins the level end stored
     const std::array<int, 4> gift_array{3, 7, 13, 19};
     const std::array<int, 4> watchvideo_array{4, 9, 14, 17};
 };
