@@ -122,14 +122,14 @@ TEST_F(GameProgram, TheBotStopsCleanlyAfterTheLastLevel) {
     ASSERT_EQ(Run("--headless --frames 5 --device-language en").exitCode, 0);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((dir.path / "data" / "my_db.s3db").c_str(), &db), SQLITE_OK);
-    // The English slot one level before the end of the shipped list of 300.
+    // The English slot one level before the end of the shipped list of 1565.
     EXPECT_EQ(
-        sqlite3_exec(db, "UPDATE User SET level = 299 WHERE id = 9", nullptr, nullptr, nullptr),
+        sqlite3_exec(db, "UPDATE User SET level = 1564 WHERE id = 9", nullptr, nullptr, nullptr),
         SQLITE_OK);
     sqlite3_close(db);
     CommandResult result = Run("--headless --autoplay 5");
     EXPECT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_NE(result.output.find("level 300:"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("level 1565:"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("all levels finished"), std::string::npos) << result.output;
 }
 
@@ -182,9 +182,9 @@ TEST_F(GameProgram, TheMonkeyWithOneSeedLeavesTheSameDatabaseAndLog) {
     for (int run = 0; run < 2; ++run) {
         std::filesystem::path data = dir.path / ("run" + std::to_string(run));
         CommandResult result = RunCommand(GAME + " --data-dir " + data.string() +
-                                          " --monkey 11 --events 4000 --device-language en");
+                                          " --monkey 6 --events 4000 --device-language en");
         ASSERT_EQ(result.exitCode, 0) << result.output;
-        EXPECT_NE(result.output.find("monkey: seed 11: 400"), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find("monkey: seed 6: 400"), std::string::npos) << result.output;
         runs[run][0] = DatabaseRows(data / "my_db.s3db");
         std::ifstream in(data / "zephyra.log");
         std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
