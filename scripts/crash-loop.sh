@@ -52,8 +52,10 @@ for ((i = 1; i <= loops; i++)); do
         cp "$db" "$work/fault-$i.s3db"
         continue
     fi
+    # No row yet (killed between the file's creation and its first change): read finds nothing.
+    level="" coin=""
     read -r level coin < <(sqlite3 -separator ' ' "$db" \
-        "SELECT level, coin FROM User WHERE id = $slot" 2>/dev/null || true)
+        "SELECT level, coin FROM User WHERE id = $slot" 2>/dev/null || true) || true
     [[ -n "${level:-}" ]] || continue # killed before the rows were made (they come in one change)
     if ((level < previous)); then
         fault "$i" "the level went back from $previous to $level"
