@@ -85,6 +85,8 @@ public:
     std::string BoardText() const { return board.BoardText(); }
     // Swipe (SwipeInput.cpp)
     void ControlTouchInput();
+    // Forgets a swipe in progress and its selected cells (the board left the screen).
+    void DropSelection();
     // One pointer event of the frame at its own world position.
     void PressAt(Vec2 world);
     void DragTo(Vec2 world);

@@ -57,7 +57,7 @@ void BoardPlay::LeaveLevel() {
     // Nothing may treat the destroyed tiles as a standing or settling board.
     ilksefer = 0;
     movebitti = 0;
-    IsSwipeTyping = false;
+    DropSelection();
 }
 
 void BoardPlay::LoadGamePage(int levelno) {

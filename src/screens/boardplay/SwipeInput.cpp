@@ -12,8 +12,19 @@ constexpr const char* TILE_TAG = "LetterButtonTag";
 } // namespace
 
 void BoardPlay::HandleInput() {
+    // Only a board on screen takes swipes; one that left the screen mid-swipe drops its selection.
+    if (!LettersPanel->ActiveInHierarchy()) {
+        DropSelection();
+        return;
+    }
     if (!BlockedByPanel())
         ControlTouchInput();
+}
+
+void BoardPlay::DropSelection() {
+    IsSwipeTyping = false;
+    board.checkButtonid.clear();
+    board.s_enteredWord.clear();
 }
 
 void BoardPlay::ControlTouchInput() {
