@@ -141,17 +141,17 @@ class NaughtyWords:
 
     def __enter__(self):
         self.folder = tempfile.TemporaryDirectory(prefix="naughty-words.")
-        spec = f"{NAUGHTY_WORDS_PACKAGE}@{NAUGHTY_WORDS_VERSION}"
+        package_version = f"{NAUGHTY_WORDS_PACKAGE}@{NAUGHTY_WORDS_VERSION}"
         try:
             result = subprocess.run(
                 ["npm", "install", "--no-save", "--no-audit", "--no-fund", "--no-package-lock",
-                 "--prefix", self.folder.name, spec], capture_output=True, text=True, check=False)
+                 "--prefix", self.folder.name, package_version], capture_output=True, text=True, check=False)
         except OSError as error:
             self.folder.cleanup()
             raise SourceError(f"npm: cannot run ({error.strerror}); install npm") from error
         if result.returncode != 0:
             self.folder.cleanup()
-            raise SourceError(f"npm install {spec} failed: {result.stderr.strip()[-400:]}")
+            raise SourceError(f"npm install {package_version} failed: {result.stderr.strip()[-400:]}")
         self.package = os.path.join(self.folder.name, "node_modules", NAUGHTY_WORDS_PACKAGE)
         with open(os.path.join(self.package, "package.json"), encoding="utf-8") as f:
             self.version = json.load(f).get("version", "?")
