@@ -24,4 +24,12 @@ struct InputState {
     std::vector<PointerEvent> pointerEvents; // this frame's presses, moves and releases
     float wheel = 0; // wheel notches this frame, positive away from the user
     bool backPressed = false;
+
+    // Takes this frame's pointer and wheel input away from whatever runs later in the frame
+    // (a view covering the whole screen keeps it from the game beneath).
+    void ConsumePointer() {
+        pointerDown = pointerHeld = pointerUp = false;
+        pointerEvents.clear();
+        wheel = 0;
+    }
 };

@@ -200,9 +200,7 @@ void DesktopAdHost::Update() {
     // A card covers the whole screen: the board and the back key are not the game's meanwhile.
     bool back = engine.input.backPressed;
     engine.input.backPressed = false;
-    engine.input.pointerDown = engine.input.pointerHeld = engine.input.pointerUp = false;
-    engine.input.pointerEvents.clear();
-    engine.input.wheel = 0;
+    engine.input.ConsumePointer();
     float dt = engine.Paused() ? 0 : engine.UnscaledDeltaTime();
     if (house) {
         if (skipLeft > 0) {
