@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AccessOptions.h"
 #include "engine/AudioSystem.h"
 #include "engine/Backend.h"
 #include "engine/CanvasSpace.h"
@@ -30,6 +31,8 @@ public:
     RoutineScheduler routines;
     AudioSystem audio;
     InputState input;
+    // The player's display options, kept for the whole run.
+    AccessOptions access;
     float timeScale = 1;
     float maximumDeltaTime = 1.0f / 3; // a stalled frame does not jump the game ahead
     SpriteResolver sprites;
