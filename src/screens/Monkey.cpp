@@ -10,11 +10,10 @@
 
 namespace {
 
-// Screen sizes a resize picks from: upright phones, of the reference shape or taller. Wider
-// windows are left out for now: a board laid out on one stands partly off the screen after a
-// resize to a phone shape (seeds 1 and 2 find it within 130000 events with 768x1024).
-constexpr std::array<Vec2, 5> SCREEN_SIZES = {Vec2{540, 1170}, Vec2{600, 1300}, Vec2{480, 1040},
-                                              Vec2{540, 1200}, Vec2{720, 1600}};
+// Screen sizes a resize picks from: upright phones of the reference shape or taller, and a
+// tablet's wider canvas.
+constexpr std::array<Vec2, 6> SCREEN_SIZES = {Vec2{540, 1170}, Vec2{600, 1300}, Vec2{480, 1040},
+                                              Vec2{540, 1200}, Vec2{720, 1600}, Vec2{768, 1024}};
 
 // The enabled buttons a tap at their centre would reach: shown and not covered.
 void CollectTappable(View& root, View& view, std::vector<View*>& out) {

@@ -135,6 +135,63 @@ TEST(BoardLayout, AResizeOfARunningLevelLaysTheTilesOutWithTheirPanel) {
     EXPECT_EQ(page.Play().Model().kalanKelimeler, std::vector<std::string>{"WAVE"});
 }
 
+TEST(BoardLayout, ABoardLaidOutInAWideWindowStaysOnScreenAfterEveryResize) {
+    // A tablet-shaped window gives a canvas wider than a phone's (1755 units): the panel's
+    // quarter-tile margin must not reach past its edges, there or after any later resize.
+    std::vector<FixtureLevel> levels(7, Board(8, 10));
+    GameHarness game(levels, {});
+    game.backend.SetScreenPixels({768, 1024});
+    game.OpenGame();
+    GamePage& page = game.Page();
+    page.LoadGamePage(7);
+    game.WaitForBoard();
+    for (Vec2 screen :
+         {Vec2{768, 1024}, Vec2{540, 1170}, Vec2{1024, 768}, Vec2{300, 1200}, Vec2{768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+        game.backend.SetScreenPixels(screen);
+        game.RunFrames(2);
+        Vec2 size = game.engine->Space().CanvasSize();
+        Rect canvas{-size.x / 2, -size.y / 2, size.x, size.y};
+        Rect board = WorldRect(*page.Play().LettersPanel);
+        EXPECT_TRUE(Inside(board, canvas)) << "the board from x " << board.x << ", " << board.w
+                                           << " wide, on a canvas " << size.x << " wide";
+        ExpectTilesInTheirCells(page);
+    }
+}
+
+TEST(BoardLayout, AResizeAroundTheFrameTheCellsAreRecordedStillFindsThemOnScreen) {
+    // The cells are read from the first board's grid one frame after the tiles are placed; a
+    // resize in the frames around that must not leave them where the old canvas had them.
+    std::vector<FixtureLevel> levels(7, Board(8, 10));
+    int recorded = 0;
+    {
+        GameHarness probe(levels, {});
+        probe.backend.SetScreenPixels({768, 1024});
+        probe.OpenGame();
+        probe.Page().LoadGamePage(7);
+        while (probe.Page().Play().CellsX().empty() && recorded < 600) {
+            probe.RunFrames(1);
+            ++recorded;
+        }
+        ASSERT_LT(recorded, 600) << "the board never recorded its cells";
+    }
+    for (int frames = recorded - 3; frames <= recorded; ++frames) {
+        SCOPED_TRACE(testing::Message() << "resized after " << frames << " frames");
+        GameHarness game(levels, {});
+        game.backend.SetScreenPixels({768, 1024});
+        game.OpenGame();
+        GamePage& page = game.Page();
+        page.LoadGamePage(7);
+        game.RunFrames(frames);
+        game.backend.SetScreenPixels({540, 1170});
+        game.RunSeconds(3);
+        Vec2 size = game.engine->Space().CanvasSize();
+        Rect canvas{-size.x / 2, -size.y / 2, size.x, size.y};
+        EXPECT_TRUE(Inside(WorldRect(*page.Play().LettersPanel), canvas));
+        ExpectTilesInTheirCells(page);
+    }
+}
+
 TEST(BoardLayout, TheTileGridIsCentredInItsPanelForEveryBoardSize) {
 
     std::vector<FixtureLevel> levels;

@@ -192,7 +192,10 @@ void BoardPlay::LayoutBoard() {
     Vec2 canvas = context.engine.Space().CanvasSize();
     int constrow = board.constrow;
     int constcolumn = board.constcolumn;
-    buttonwidth = std::min({(1540 - bh - 20) / constrow, (canvas.x - 40) / constcolumn, 180.0f});
+    // The panel is a quarter tile wider than its tiles; on a wide canvas that margin alone could
+    // push it past the canvas edge.
+    buttonwidth = std::min({(1540 - bh - 20) / constrow, (canvas.x - 40) / constcolumn,
+                            canvas.x / (constcolumn + 0.25f), 180.0f});
     LettersPanel->sizeDelta = {buttonwidth * constcolumn + buttonwidth * 0.25f,
                                buttonwidth * constrow};
     // Measured from the canvas bottom: a canvas taller than 2340 units (a narrow window) must
@@ -263,10 +266,14 @@ Routine BoardPlay::GetGrid(float time) {
         tile->LetterLabel->text->fontSize = fontSize;
 
     if (ilksefer == 0) {
-        for (auto& tile : LetterButton) {
-            Vec2 home = tile->view->WorldPosition();
+        // From the grid's arithmetic rather than where the last layout put the tiles: a resize
+        // in this frame has already laid the panel out for the new canvas.
+        for (std::size_t cell = 0; cell < LetterButton.size(); ++cell) {
+            Vec2 home = CellHome(static_cast<int>(cell));
             letterstransformx.push_back(home.x);
             letterstransformy.push_back(home.y);
+            LetterButton[cell]->view->sizeDelta = {buttonwidth, buttonwidth};
+            LetterButton[cell]->view->SetWorldPosition(home);
         }
         // The cells are fixed now; later moves are the board's own tweens.
         LettersPanel->layout.reset();
