@@ -1,6 +1,7 @@
 #include "screens/completion/LevelRecap.h"
 
 #include "engine/View.h"
+#include "engine/ViewBinder.h"
 #include "screens/ControllerContext.h"
 
 namespace {
@@ -26,7 +27,7 @@ void LevelRecap::Build() {
     View* recap = context.scene.Instantiate("levelRecap", *host);
     recapWordsPanel = recap->FindChild("recapWordsPanel");
     recapExtraPanel = recap->FindChild("recapExtraPanel");
-    recapExtraTitleText = recapExtraPanel->FindChild("recapExtraTitleText");
+    recapExtraTitleText = ViewBinder::FindAny(*recapExtraPanel, "recapExtraTitleText");
     recapExtraWordsPanel = recapExtraPanel->FindChild("recapExtraWordsPanel");
 }
 

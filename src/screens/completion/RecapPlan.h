@@ -25,7 +25,7 @@ struct RecapPlan {
 constexpr int RECAP_COLUMNS = 4;
 constexpr float RECAP_CHIP_HEIGHT = 52;
 constexpr float RECAP_SPACING = 8;
-constexpr float RECAP_SECTION_GAP = 12;
+constexpr float RECAP_SECTION_GAP = 16;
 constexpr float RECAP_TITLE_HEIGHT = 48;
 constexpr int RECAP_MAX_LEVEL_ROWS = 3;
 
