@@ -105,6 +105,8 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resLevelList", "Die Levelliste ist nicht verwendbar:"},
     {"resInfo",
      "Dein Spielstand bleibt unverändert.\nEine Neuinstallation von Zephyra\nrepariert die Datei."},
+    // End-of-level recap: the title over the extra words found in the level.
+    {"recapExtraWords", "Extrawörter"},
 }));
 
 } // namespace

@@ -105,6 +105,8 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resTitle", "A game file is damaged"},
     {"resLevelList", "The level list cannot be used:"},
     {"resInfo", "Your progress has not been changed.\nReinstalling Zephyra repairs the file."},
+    // End-of-level recap: the title over the extra words found in the level.
+    {"recapExtraWords", "Extra words"},
 }));
 
 } // namespace

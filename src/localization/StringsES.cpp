@@ -120,6 +120,8 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resTitle", "Un archivo del juego está dañado"},
     {"resLevelList", "La lista de niveles no se puede usar:"},
     {"resInfo", "Tu progreso no ha cambiado.\nReinstala Zephyra para reparar\nel archivo."},
+    // End-of-level recap: the title over the extra words found in the level.
+    {"recapExtraWords", "Palabras extra"},
 }));
 
 } // namespace

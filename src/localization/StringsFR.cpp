@@ -106,6 +106,8 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resLevelList", "La liste des niveaux est inutilisable :"},
     {"resInfo",
      "Votre progression n'a pas été modifiée.\nRéinstallez Zephyra pour réparer\nle fichier."},
+    // End-of-level recap: the title over the extra words found in the level.
+    {"recapExtraWords", "Mots extra"},
 }));
 
 } // namespace

@@ -104,6 +104,8 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resLevelList", "L'elenco dei livelli non è utilizzabile:"},
     {"resInfo",
      "I tuoi progressi non sono cambiati.\nReinstalla Zephyra per ripristinare\nil file."},
+    // End-of-level recap: the title over the extra words found in the level.
+    {"recapExtraWords", "Parole extra"},
 }));
 
 } // namespace

@@ -100,6 +100,8 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resLevelList", "レベル一覧を使用できません："},
     {"resInfo",
      "進行状況は変更されていません。\nZephyraを再インストールすると\nファイルが修復されます。"},
+    // End-of-level recap: the title over the extra words found in the level.
+    {"recapExtraWords", "追加ワード"},
 }));
 
 } // namespace

@@ -104,6 +104,8 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resLevelList", "De levellijst is onbruikbaar:"},
     {"resInfo",
      "Je voortgang is niet gewijzigd.\nInstalleer Zephyra opnieuw om\nhet bestand te herstellen."},
+    // End-of-level recap: the title over the extra words found in the level.
+    {"recapExtraWords", "Extra woorden"},
 }));
 
 } // namespace

@@ -118,6 +118,8 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resTitle", "Файл игры повреждён"},
     {"resLevelList", "Список уровней не читается:"},
     {"resInfo", "Твой прогресс не изменён.\nПереустанови Zephyra, чтобы\nвосстановить файл."},
+    // End-of-level recap: the title over the extra words found in the level.
+    {"recapExtraWords", "Дополнительные слова"},
 }));
 
 } // namespace

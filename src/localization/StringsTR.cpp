@@ -147,6 +147,8 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resTitle", "Bir oyun dosyası bozuk"},
     {"resLevelList", "Seviye listesi kullanılamıyor:"},
     {"resInfo", "İlerlemen değiştirilmedi.\nDosyayı onarmak için Zephyra'yı\nyeniden yükle."},
+    // End-of-level recap: the title over the extra words found in the level.
+    {"recapExtraWords", "Ekstra kelimeler"},
 }));
 
 } // namespace

@@ -104,6 +104,8 @@ const std::vector<std::string> AD_CARD_KEYS = {
     "adMapTitle",   "adMapBody",    "adClose",     "adVideoTitle",    "adVideoBody",
     "adVideoHint",  "adPopupTitle", "adPopupBody", "adPopupContinue", "adPopupWatch",
 };
+// The end-of-level recap's texts, in every table.
+const std::vector<std::string> RECAP_KEYS = {"recapExtraWords"};
 
 std::set<std::string> KeysOf(std::span<const StringEntry> rows) {
     std::set<std::string> keys;
@@ -223,15 +225,16 @@ TEST(Strings, EachTableHoldsExactlyItsKeys) {
     };
     ASSERT_EQ(AD_CARD_KEYS.size(), 15u);
     const std::set<std::string> common =
-        Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &AD_CARD_KEYS});
-    const std::set<std::string> withDaily =
-        Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &DAILY_PUZZLE_KEYS, &AD_CARD_KEYS});
+        Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &AD_CARD_KEYS, &RECAP_KEYS});
+    const std::set<std::string> withDaily = Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS,
+                                                   &DAILY_PUZZLE_KEYS, &AD_CARD_KEYS, &RECAP_KEYS});
     const Case cases[] = {
         {"TR", StringsTR::Entries(), &StringsTR::getString,
          Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &DAILY_PUZZLE_KEYS,
-                &LANGUAGE_NAME_KEYS, &NUMBER_KEYS, &AD_CARD_KEYS})},
+                &LANGUAGE_NAME_KEYS, &NUMBER_KEYS, &AD_CARD_KEYS, &RECAP_KEYS})},
         {"EN", StringsEN::Entries(), &StringsEN::getString,
-         Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &englishDaily, &AD_CARD_KEYS})},
+         Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &englishDaily, &AD_CARD_KEYS,
+                &RECAP_KEYS})},
         {"DE", StringsDE::Entries(), &StringsDE::getString, common},
         {"ES", StringsES::Entries(), &StringsES::getString, withDaily},
         {"FR", StringsFR::Entries(), &StringsFR::getString, common},
@@ -240,7 +243,7 @@ TEST(Strings, EachTableHoldsExactlyItsKeys) {
         {"NL", StringsNL::Entries(), &StringsNL::getString, common},
         {"RU", StringsRU::Entries(), &StringsRU::getString, withDaily},
     };
-    ASSERT_EQ(cases[0].keys.size(), 125u);
+    ASSERT_EQ(cases[0].keys.size(), 126u);
     for (const Case& c : cases) {
         EXPECT_EQ(c.rows.size(), c.keys.size()) << c.table;
         EXPECT_EQ(KeysOf(c.rows), c.keys) << c.table;
@@ -260,7 +263,7 @@ TEST(Strings, EveryTextIsWellFormed) {
     for (const char* language : LANGUAGES) {
         for (const std::string& key :
              Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &DAILY_PUZZLE_KEYS,
-                    &LANGUAGE_NAME_KEYS, &NUMBER_KEYS, &AD_CARD_KEYS})) {
+                    &LANGUAGE_NAME_KEYS, &NUMBER_KEYS, &AD_CARD_KEYS, &RECAP_KEYS})) {
             const std::string text = strings.getString(key, language);
             SCOPED_TRACE(key + " in " + language + ": " + text);
             EXPECT_EQ(text.empty(), IsDocumentedEmpty(key, language));

@@ -252,7 +252,11 @@ TEST_F(SceneContractGame, TemplatesHaveTheirNamedChildren) {
         {"particle", {}},
         {"letterFlight", {"text"}},
         {"coinFlight", {}},
-        {"alternativeEntry", {"text"}}};
+        {"alternativeEntry", {"text"}},
+        {"levelRecap",
+         {"recapWordsPanel", "recapExtraPanel", "recapExtraTitleText", "recapExtraWordsPanel"}},
+        {"recapWordChip", {"text"}},
+        {"recapExtraChip", {"text"}}};
     for (auto& [name, children] : expected) {
         auto it = scene.templates.find(name);
         ASSERT_NE(it, scene.templates.end()) << "no template " << name;
@@ -261,9 +265,16 @@ TEST_F(SceneContractGame, TemplatesHaveTheirNamedChildren) {
             EXPECT_EQ(CountNamed(*it->second, child), 1) << name << ": child " << child;
         }
     }
-    for (const char* name : {"foundWordPanel", "letterFlight", "alternativeEntry"}) {
+    for (const char* name : {"foundWordPanel", "letterFlight", "alternativeEntry", "recapWordChip",
+                             "recapExtraChip"}) {
         EXPECT_TRUE(scene.templates.at(name)->FindChild("text")->text) << name;
     }
+    View& recap = *scene.templates.at("levelRecap");
+    for (const char* grid : {"recapWordsPanel", "recapExtraWordsPanel"}) {
+        const View* view = ViewBinder::FindAny(recap, grid);
+        EXPECT_TRUE(view->layout && view->layout->kind == LayoutKind::Grid) << grid;
+    }
+    EXPECT_TRUE(ViewBinder::FindAny(recap, "recapExtraTitleText")->text);
     EXPECT_EQ(scene.templates.at("particle")->image->sprite, "particle");
     EXPECT_EQ(scene.templates.at("coinFlight")->image->sprite, "coin");
 }

@@ -7,6 +7,7 @@
 #include "localization/Localizable.h"
 #include "localization/Strings.h"
 #include "platform/PlatformServices.h"
+#include "screens/completion/LevelRecap.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,7 @@ const std::set<std::string> NOT_SHOWN = {
     "words",
     "coins",
     "coin_kova",
+    "recapExtraWords",
     "searchLetterCoin",
     "shuffleCoin",
     "levelCoin25",
@@ -290,6 +292,22 @@ TEST_P(TextsFit, WordsInsertedAtRunTimeFit) {
     View* chipText = chip->FindChild("text");
     chipText->text->text = word;
     ExpectFits(*chipText, *game.engine, "foundWordPanel/text");
+    // The recaps of the completion dialog and the daily card at their fullest: the most words a
+    // level has, and more extra words than there are places, all of the widest letters.
+    struct Recap {
+        int levelWords;
+        int extraWords;
+    };
+    for (const char* host : {"successRecapPanel", "dailyRecapPanel"}) {
+        for (Recap r : {Recap{12, 8}, Recap{4, 16}, Recap{12, 120}}) {
+            LevelRecap recap(game.Page().Context(), ViewBinder::FindAny(game.engine->Root(), host));
+            recap.Show({std::vector<std::string>(r.levelWords, word),
+                        std::vector<std::string>(r.extraWords, word)});
+            ExpectTreeFits(*recap.host, *game.engine);
+            recap.host->Children().back()->Destroy();
+            recap.host->FlushDestroyed();
+        }
+    }
     // Every subject of the shipped level and daily lists, where the game shows subjects.
     const TextResources shipped(std::filesystem::path(ZEPHYRA_SOURCE_DIR) / "resources");
     GetLogo logos(shipped);

@@ -53,7 +53,8 @@ void GrowFromZero(TweenManager& tweens, View& view, float duration, float delay)
 
 LevelCompletion::LevelCompletion(ControllerContext& context, HeaderBar& header, LevelPlay& play,
                                  ScreenNavigator& navigator, ViewBinder& binder)
-    : context(context), header(header), play(play), navigator(navigator) {
+    : context(context), header(header), play(play), navigator(navigator),
+      dialogRecap(context, nullptr), dailyRecap(context, nullptr) {
     binder.Bind(successPanel, "successPanel")
         .Bind(levelSuccessPanel, "levelSuccessPanel")
         .Bind(levelProgressPanel, "levelProgressPanel")
@@ -76,7 +77,11 @@ LevelCompletion::LevelCompletion(ControllerContext& context, HeaderBar& header, 
         .Bind(anchorNextButtonPanel, "anchorNextButtonPanel")
         .Bind(successSonPanel, "successSonPanel")
         .Bind(successSonKupaImage, "successSonKupaImage")
-        .Bind(successSonInfoText, "successSonInfoText");
+        .Bind(successSonInfoText, "successSonInfoText")
+        .Bind(successRecapPanel, "successRecapPanel")
+        .Bind(dailyRecapPanel, "dailyRecapPanel");
+    dialogRecap.host = successRecapPanel;
+    dailyRecap.host = dailyRecapPanel;
 }
 
 void LevelCompletion::OnLevelOpening() {
@@ -127,6 +132,11 @@ void LevelCompletion::LevelEnd() {
     if (record.raiseLevel)
         levelbitti = 1;
     paidCoins = record.coins;
+
+    // Taken before the board is let go: the level's own words as the record lists them (a
+    // restored level included) and the extra words found since the level was opened.
+    RecapWords recap{play.CurrentLevel().words, play.Model().bulunan_kelimelerList};
+    (loadlevel == -2 ? dailyRecap : dialogRecap).Show(recap);
 
     play.EndLevel();
     DebugLog("update loadlevel= " + std::to_string(loadlevel));
@@ -193,6 +203,7 @@ Routine LevelCompletion::DialogSuccess() {
     Tweens::Rotate(tweens, *successProgressRotateImage, 1800, 100).SetLoops(15);
     subjectSuccessText->text->text = play.CurrentLevel().subject;
     GrowFromZero(tweens, *subjectSuccessText, 0.1f, 0.5f);
+    GrowFromZero(tweens, *successRecapPanel, 0.3f, 0.6f);
     completeNextButton->scale = {0, 0};
     GrowFromZero(tweens, *successBackgroundImage, 0.5f, 0);
     GrowFromZero(tweens, *congratsPanel, 0.5f, 0.4f);

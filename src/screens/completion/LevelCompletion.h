@@ -2,6 +2,7 @@
 
 #include "engine/Routine.h"
 #include "screens/ScreenController.h"
+#include "screens/completion/LevelRecap.h"
 
 #include <array>
 #include <functional>
@@ -24,8 +25,8 @@ struct CompletionHooks {
 };
 
 // Level completion: the level end (stored level, milestone coins, bucket words and the saved
-// board's removal, in one change), the completion dialog, the dialog after the last level and
-// their three buttons.
+// board's removal, in one change), the completion dialog with its recap of the level's words,
+// the dialog after the last level and their three buttons.
 class LevelCompletion : public ScreenController {
 public:
     LevelCompletion(ControllerContext& context, HeaderBar& header, LevelPlay& play,
@@ -53,6 +54,11 @@ public:
 
     void OnLevelOpening() override;
 
+    // The recap of the level just ended in the completion dialog and in the daily puzzle's
+    // congratulation card.
+    const LevelRecap& DialogRecap() const { return dialogRecap; }
+    const LevelRecap& DailyRecap() const { return dailyRecap; }
+
     View* successPanel = nullptr;
     View* levelSuccessPanel = nullptr;
     View* levelProgressPanel = nullptr;
@@ -76,6 +82,8 @@ public:
     View* successSonPanel = nullptr;
     View* successSonKupaImage = nullptr;
     View* successSonInfoText = nullptr;
+    View* successRecapPanel = nullptr;
+    View* dailyRecapPanel = nullptr;
 
 private:
     ControllerContext& context;
@@ -86,6 +94,8 @@ private:
     int levelbitti = 0;      // the stored level was raised for this level
     bool levelEnded = false; // LevelEnd has run for this level
     int paidCoins = 0;       // the milestone coins the level end stored
+    LevelRecap dialogRecap;
+    LevelRecap dailyRecap;
     const std::array<int, 4> gift_array{3, 7, 13, 19};
     const std::array<int, 4> watchvideo_array{4, 9, 14, 17};
 };
