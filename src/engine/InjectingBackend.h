@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-// Wraps a backend and adds scripted pointer input after its own events, one batch a frame:
+// Wraps a backend and adds scripted pointer and key input after its own events, one batch a frame:
 // the autoplay bot drives the window or the headless run through the real input path.
 class InjectingBackend : public Backend {
 public:
@@ -22,6 +22,7 @@ public:
     Vec2 ScreenPixels() const override { return inner->ScreenPixels(); }
     AudioOutput& Audio() override { return inner->Audio(); }
     FrameRenderer* Renderer() override { return inner->Renderer(); }
+    void ToggleFullscreen() override { inner->ToggleFullscreen(); }
 
     // A press at from, moves through steps frames to to, and a release there.
     void QueueDrag(Vec2 from, Vec2 to, int steps) {
@@ -35,6 +36,12 @@ public:
     // Wheel notches at a screen point in a frame of their own (positive away from the user).
     void QueueWheel(Vec2 at, float notches) {
         frames.push_back({{PlatformEvent::Kind::Wheel, at, notches}});
+    }
+    // A key press in a frame of its own.
+    void QueueKey(Key key, bool shift = false) {
+        PlatformEvent e{PlatformEvent::Kind::Key, {}};
+        e.key = {key, shift};
+        frames.push_back({e});
     }
     void QueueBack() { frames.push_back({{PlatformEvent::Kind::Back, {}}}); }
     // Events delivered together in one frame after those already queued.
