@@ -14,6 +14,8 @@ public:
     void PollEvents(std::vector<PlatformEvent>& out) override {
         inner->PollEvents(out);
         if (!frames.empty()) {
+            for (const PlatformEvent& e : frames.front())
+                Count(e);
             out.insert(out.end(), frames.front().begin(), frames.front().end());
             frames.pop_front();
         }
@@ -48,7 +50,22 @@ public:
     void QueueFrame(std::vector<PlatformEvent> events) { frames.push_back(std::move(events)); }
     bool HasQueuedInput() const { return !frames.empty(); }
 
+    // The scripted events delivered so far, by kind.
+    long long PointerEventsSent() const { return pointerSent; }
+    long long KeyPressesSent() const { return keysSent; }
+
 private:
+    void Count(const PlatformEvent& e) {
+        using Kind = PlatformEvent::Kind;
+        if (e.kind == Kind::Key)
+            ++keysSent;
+        else if (e.kind == Kind::PointerDown || e.kind == Kind::PointerMove ||
+                 e.kind == Kind::PointerUp || e.kind == Kind::Wheel)
+            ++pointerSent;
+    }
+
     Backend* inner;
+    long long pointerSent = 0;
+    long long keysSent = 0;
     std::deque<std::vector<PlatformEvent>> frames;
 };
