@@ -57,6 +57,26 @@ protected:
 
 } // namespace
 
+namespace {
+
+void CollectButtons(View& view, std::vector<View*>& out) {
+    if (!view.ActiveSelf())
+        return;
+    if (view.button && view.button->enabled)
+        out.push_back(&view);
+    for (auto& child : view.Children())
+        CollectButtons(*child, out);
+}
+
+bool Inside(const View* view, const View* panel) {
+    for (; view; view = view->Parent())
+        if (view == panel)
+            return true;
+    return false;
+}
+
+} // namespace
+
 TEST_F(KeyPlay, AWordPlayedWithTheKeysCountsLikeTheSameSwipe) {
     GameHarness swiped{LEVELS, DICTIONARY};
     swiped.OpenGame();
@@ -200,6 +220,12 @@ TEST_F(KeyPlay, NoKeyActsOnTheBoardWhileAPanelBlocksIt) {
     game.Tap(*game.Page().HintButtons().hintBucketButton);
     game.RunSeconds(0.5);
     ASSERT_TRUE(Play().BlockedByPanel());
+    Engine& engine = *game.engine;
+    std::vector<View*> onPanel = KeyFocus::Reachable(engine.Root(), engine.Space());
+    EXPECT_FALSE(onPanel.empty()) << "the panel's close button takes the focus";
+    for (View* button : onPanel)
+        EXPECT_TRUE(Inside(button, game.Page().HintButtons().kovaPanel))
+            << button->name << " is not the panel's";
     Keys({DOWN, ENTER, RIGHT});
     EXPECT_TRUE(Model().checkButtonid.empty());
     EXPECT_FALSE(Play().Cursor().Shown());
@@ -210,26 +236,6 @@ TEST_F(KeyPlay, NoKeyActsOnTheBoardWhileAPanelBlocksIt) {
     Keys({DOWN, ENTER, RIGHT});
     EXPECT_EQ(Model().s_enteredWord, "DO");
 }
-
-namespace {
-
-void CollectButtons(View& view, std::vector<View*>& out) {
-    if (!view.ActiveSelf())
-        return;
-    if (view.button && view.button->enabled)
-        out.push_back(&view);
-    for (auto& child : view.Children())
-        CollectButtons(*child, out);
-}
-
-bool Inside(const View* view, const View* panel) {
-    for (; view; view = view->Parent())
-        if (view == panel)
-            return true;
-    return false;
-}
-
-} // namespace
 
 TEST(KeyFocusOnTheHomePage, TabReachesEveryButtonAndEnterPressesTheFocusedOne) {
     GameHarness game{LEVELS, DICTIONARY};
