@@ -1,6 +1,7 @@
 #include "engine/KeyFocus.h"
 
 #include "engine/HitTest.h"
+#include "engine/ScrollMotion.h"
 #include "engine/View.h"
 
 #include <algorithm>
@@ -76,16 +77,60 @@ void Frame(DrawList& out, Rect r, float thickness, Colour colour) {
     Bar(out, {r.x + r.w, r.y, thickness, r.h}, colour);
 }
 
-} // namespace
+View* ViewportOf(const View& v) {
+    for (View* p = v.Parent(); p; p = p->Parent())
+        if (p->scroll)
+            return p;
+    return nullptr;
+}
 
-bool KeyFocus::IsReachable(View& root, const CanvasSpace& space, View& button) {
+bool Within(const View* v, const View* ancestor) {
+    for (; v; v = v->Parent())
+        if (v == ancestor)
+            return true;
+    return false;
+}
+
+bool Pressable(View& button) {
     if (!button.button || !button.ActiveInHierarchy() || button.IsDestroyed() ||
         ClickableButtonFor(&button) != &button || Opacity(button) < VISIBLE_ALPHA)
         return false;
     Rect box = WorldBox(button);
-    if (box.w < 1 || box.h < 1)
-        return false; // scaled away
-    Vec2 centre{box.x + box.w / 2, box.y + box.h / 2};
+    return box.w >= 1 && box.h >= 1; // not scaled away
+}
+
+Vec2 Centre(const Rect& box) {
+    return {box.x + box.w / 2, box.y + box.h / 2};
+}
+
+} // namespace
+
+bool KeyFocus::ScrolledOut(View& root, View& button) {
+    View* viewport = ViewportOf(button);
+    if (!viewport || !Pressable(button))
+        return false;
+    if (ContainsWorldPoint(*viewport, Centre(WorldBox(button))))
+        return false; // in view: a press decides
+    // The viewport itself must not lie under a panel.
+    return Within(FindRaycastTarget(root, Centre(WorldBox(*viewport))), viewport);
+}
+
+void KeyFocus::BringIntoView(View& button) {
+    View* viewport = ViewportOf(button);
+    if (!viewport)
+        return;
+    Rect view = viewport->LocalRect();
+    Vec2 at = viewport->WorldToLocal(Centre(WorldBox(button)));
+    Vec2 middle{view.x + view.w / 2, view.y + view.h / 2};
+    viewport->scroll->velocity = {};
+    ScrollBy(*viewport, {viewport->scroll->horizontal ? middle.x - at.x : 0,
+                         viewport->scroll->vertical ? middle.y - at.y : 0});
+}
+
+bool KeyFocus::IsReachable(View& root, const CanvasSpace& space, View& button) {
+    if (!Pressable(button))
+        return false;
+    Vec2 centre = Centre(WorldBox(button));
     Vec2 half = space.CanvasSize() * 0.5f;
     if (std::fabs(centre.x) > half.x || std::fabs(centre.y) > half.y)
         return false; // off the screen
@@ -97,7 +142,7 @@ std::vector<View*> KeyFocus::Reachable(View& root, const CanvasSpace& space) {
     Collect(root, all);
     std::vector<Placed> placed;
     for (View* v : all)
-        if (IsReachable(root, space, *v))
+        if (IsReachable(root, space, *v) || ScrolledOut(root, *v))
             placed.push_back({v, WorldBox(*v)});
     auto centreY = [](const Placed& p) { return p.box.y + p.box.h / 2; };
     std::stable_sort(placed.begin(), placed.end(),
@@ -138,6 +183,8 @@ void KeyFocus::Move(View& root, const CanvasSpace& space, bool backwards) {
     }
     view = buttons[next];
     life = view->lifetime.Watch();
+    if (!IsReachable(root, space, *view))
+        BringIntoView(*view);
 }
 
 View* KeyFocus::Focused(View& root, const CanvasSpace& space) {
