@@ -78,8 +78,9 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources,
     host.LoadScreen(0);
 
     std::unique_ptr<Autoplay> bot;
-    if (o.autoplay > 0 || o.autoplayDaily)
-        bot = std::make_unique<Autoplay>(engine, host, backend, o.autoplay,
+    int botLevels = o.autoplayKeys > 0 ? o.autoplayKeys : o.autoplay;
+    if (botLevels > 0 || o.autoplayDaily)
+        bot = std::make_unique<Autoplay>(engine, host, backend, botLevels,
                                          [](const std::string& line) {
                                              std::printf("%s\n", line.c_str());
                                              std::fflush(stdout);
@@ -90,6 +91,7 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources,
         if (o.autoplayDaily)
             bot->PlayDaily();
         bot->watchVideos = o.autoplayVideos;
+        bot->keysOnly = o.autoplayKeys > 0;
     }
     if (o.monkey >= 0)
         monkey = std::make_unique<Monkey>(engine, host, backend,
@@ -174,6 +176,9 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources,
                  std::to_string(CountViews(engine.Root())) + " views at the end, no fault");
         return 0;
     }
+    if (bot && bot->keysOnly)
+        std::printf("input: %lld key presses, %lld pointer events\n", backend.KeyPressesSent(),
+                    backend.PointerEventsSent());
     if (bot && bot->Failed()) {
         DebugLog("zephyra: autoplay: " + bot->Failure());
         return 1;
@@ -184,7 +189,7 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources,
     }
     if (bot && !bot->Done()) {
         DebugLog("zephyra: autoplay: stopped after " + std::to_string(bot->LevelsPlayed()) +
-                 " of " + std::to_string(o.autoplay) + " levels");
+                 " of " + std::to_string(botLevels) + " levels");
         return 1;
     }
     return 0;

@@ -19,4 +19,6 @@ public:
     virtual AudioOutput& Audio() = 0;
     // Where frames are drawn; null draws nothing (a headless run without screenshots).
     virtual FrameRenderer* Renderer() = 0;
+    // Switches a desktop window between full screen and its window; elsewhere nothing happens.
+    virtual void ToggleFullscreen() {}
 };

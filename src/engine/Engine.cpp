@@ -88,6 +88,7 @@ void Engine::HandlePointer(const PlatformEvent& e) {
     input.pointerEvents.push_back({kind, e.position, world});
     bool pressAlive = pressedButton && !pressedLife.expired();
     if (e.kind == Kind::PointerDown) {
+        focus.Clear(); // the pointer is in use: no ring
         input.pointerDown = input.pointerHeld = true;
         View* target = FindRaycastTarget(*root, world);
         SetPressed(ClickableButtonFor(target));
@@ -146,6 +147,36 @@ void Engine::HandleWheel(const PlatformEvent& e) {
     ScrollBy(*viewport, {s.horizontal && !s.vertical ? step : 0, -step});
 }
 
+void Engine::HandleKey(KeyPress key) {
+    switch (key.key) {
+    case Key::Tab:
+        focus.Move(*root, space, key.shift);
+        return; // the focus's own key
+    case Key::Enter:
+    case Key::Space:
+        // A focused button takes the press through the same path as a click.
+        if (View* button = focus.Focused(*root, space)) {
+            clicks.emplace_back(button, button->lifetime.Watch());
+            return;
+        }
+        break;
+    case Key::Up:
+    case Key::Down:
+    case Key::Left:
+    case Key::Right:
+        focus.Clear(); // the arrows belong to the board
+        break;
+    case Key::Escape:
+        ++input.backPresses;
+        input.backPressed = true;
+        break;
+    case Key::F11:
+        backend->ToggleFullscreen();
+        break;
+    }
+    input.keys.push_back(key);
+}
+
 void Engine::UpdateScrolling(float dt) {
     bool dragging = dragScroll && !dragLife.expired();
     if ((dragging || releasedScroll) && dt > 0) {
@@ -168,6 +199,8 @@ void Engine::UpdateScrolling(float dt) {
 
 void Engine::PollInput() {
     input.pointerDown = input.pointerUp = input.backPressed = false;
+    input.backPresses = 0;
+    input.keys.clear();
     input.pointerEvents.clear();
     input.wheel = 0;
     events.clear();
@@ -184,7 +217,11 @@ void Engine::PollInput() {
             HandleWheel(e);
             break;
         case Kind::Back:
+            ++input.backPresses;
             input.backPressed = true;
+            break;
+        case Kind::Key:
+            HandleKey(e.key);
             break;
         case Kind::Quit:
             quitRequested = true;
@@ -266,6 +303,7 @@ void Engine::RunFrame() {
                                          : nullptr);
     if (renderer || buildDrawListHeadless) {
         BuildDrawList(*root, space, sprites, drawList, &textLayouts);
+        focus.AppendRing(*root, space, drawList);
     }
     if (renderer) {
         renderer->Render(drawList);

@@ -6,6 +6,7 @@
 #include "engine/CanvasSpace.h"
 #include "engine/DrawList.h"
 #include "engine/InputState.h"
+#include "engine/KeyFocus.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/TweenManager.h"
 #include "engine/View.h"
@@ -16,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-// The frame loop. Each frame: poll input and window events (pause, resume, back) -> button
+// The frame loop. Each frame: poll input and window events (pause, resume, back, keys) -> button
 // clicks -> per-frame handlers -> due routines -> tweens and their completions -> deferred
 // destruction -> layout -> render. Game time may be scaled; real time is not.
 class Engine {
@@ -65,6 +66,8 @@ public:
     int LastDestroyedCount() const { return lastDestroyed; }
     // Whether to build the draw list when the backend has no renderer.
     bool buildDrawListHeadless = false;
+    // The button Tab has focused, while it can be pressed; null when none is.
+    View* FocusedButton() { return focus.Focused(*root, space); }
     // Told of every click just before its handlers run (the monkey's input check).
     std::function<void(const View& button)> clickObserver;
 
@@ -77,6 +80,7 @@ private:
     void PollInput();
     void HandlePointer(const PlatformEvent& e);
     void HandleWheel(const PlatformEvent& e);
+    void HandleKey(KeyPress key);
     void UpdateScrolling(float dt);
     void SetPressed(View* button);
     void RunClicks();
@@ -107,6 +111,7 @@ private:
     View* flingScroll = nullptr;
     std::weak_ptr<void> flingLife;
     std::vector<std::pair<View*, std::weak_ptr<void>>> clicks;
+    KeyFocus focus;
 
     double gameTime = 0;
     double realTime = 0;

@@ -57,3 +57,11 @@ void HeadlessBackend::QueuePath(const std::vector<Vec2>& points, int perFrame) {
         Frame(start + i / size_t(perFrame)).push_back(events[i]);
     }
 }
+
+void HeadlessBackend::QueueKeys(const std::vector<KeyPress>& keys) {
+    for (const KeyPress& key : keys) {
+        PlatformEvent e{PlatformEvent::Kind::Key, {}};
+        e.key = key;
+        frames.push_back({e});
+    }
+}

@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-// The backend without a window: the driver advances a simulated clock, queues pointer input
+// The backend without a window: the driver advances a simulated clock, queues pointer and key input
 // frame by frame, reads the recorded sounds, and may plug in an offscreen renderer.
 class HeadlessBackend : public Backend {
 public:
@@ -17,6 +17,7 @@ public:
     Vec2 ScreenPixels() const override { return pixels; }
     AudioOutput& Audio() override { return audio; }
     FrameRenderer* Renderer() override { return renderer; }
+    void ToggleFullscreen() override { ++fullscreenToggles; }
 
     void Advance(double seconds) { now += seconds; }
     void SetRenderer(FrameRenderer* value) { renderer = value; }
@@ -34,8 +35,12 @@ public:
     void QueueWheel(Vec2 at, float notches) {
         frames.push_back({{PlatformEvent::Kind::Wheel, at, notches}});
     }
+    // Key presses, each in a frame of its own after those already queued.
+    void QueueKeys(const std::vector<KeyPress>& keys);
     bool HasQueuedInput() const { return !frames.empty(); }
     const RecordingAudio& Sounds() const { return audio; }
+    // How often the game asked for full screen to be switched.
+    int FullscreenToggles() const { return fullscreenToggles; }
 
 private:
     std::vector<PlatformEvent>& Frame(size_t index);
@@ -44,5 +49,6 @@ private:
     Vec2 pixels;
     RecordingAudio audio;
     FrameRenderer* renderer = nullptr;
+    int fullscreenToggles = 0;
     std::deque<std::vector<PlatformEvent>> frames;
 };

@@ -84,6 +84,9 @@ CommandLine GameCommandLine(ProgramOptions& o, const std::string& program = "zep
             windowSize,
             NumberOption("autoplay", "N", "let the bot play N levels of the current language",
                          o.autoplay, 1, MAX_COUNT, "a whole number of levels, at least 1"),
+            NumberOption("autoplay-keys", "N",
+                         "let the bot play N levels with the keyboard alone (Tab, Enter, arrows)",
+                         o.autoplayKeys, 1, MAX_COUNT, "a whole number of levels, at least 1"),
             FlagOption("autoplay-search", "the bot also presses the letter search once a level",
                        o.autoplaySearch),
             FlagOption("autoplay-settings",
@@ -119,6 +122,8 @@ ParsedOptions ParseProgramOptions(const std::vector<std::string>& args) {
         return {std::nullopt, outcome.error};
     if (!outcome.operands.empty())
         return {std::nullopt, "unknown option '" + outcome.operands.front() + "'"};
+    if (o.autoplay > 0 && o.autoplayKeys > 0)
+        return {std::nullopt, "--autoplay and --autoplay-keys are two ways to play: give one"};
     if (o.monkey >= 0)
         o.headless = true; // random input on a simulated clock only
     o.help = outcome.status == Status::Help;

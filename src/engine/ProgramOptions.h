@@ -22,6 +22,7 @@ struct ProgramOptions {
     bool cliDemo = false;
     bool demo = false;              // the engine's demo scene instead of the game
     int autoplay = 0;               // levels for the bot to play, 0 for none
+    int autoplayKeys = 0;           // levels for the bot to play with the keys alone, 0 for none
     bool autoplaySearch = false;    // the bot also presses the letter search once a level
     bool autoplaySettings = false;  // the bot tours the settings and changes the language
     bool autoplayDaily = false;     // the bot then plays today's daily puzzle from the calendar

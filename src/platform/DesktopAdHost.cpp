@@ -199,7 +199,7 @@ void DesktopAdHost::Update() {
         return;
     // A card covers the whole screen: the board and the back key are not the game's meanwhile.
     bool back = engine.input.backPressed;
-    engine.input.backPressed = false;
+    engine.input.ConsumeKeys();
     engine.input.ConsumePointer();
     float dt = engine.Paused() ? 0 : engine.UnscaledDeltaTime();
     if (house) {

@@ -1,5 +1,6 @@
 #include "screens/Autoplay.h"
 
+#include "board/CursorMoves.h"
 #include "board/RunSearch.h"
 #include "engine/Engine.h"
 #include "engine/LocalDate.h"
@@ -7,6 +8,7 @@
 #include "screens/ScreenHost.h"
 #include "screens/SplashScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -29,7 +31,60 @@ void Autoplay::Fail(const std::string& why) {
 }
 
 void Autoplay::Tap(const View& view) {
-    input.QueueTap(engine.Space().WorldToScreen(view.WorldPosition()));
+    if (!keysOnly) {
+        input.QueueTap(engine.Space().WorldToScreen(view.WorldPosition()));
+        return;
+    }
+    // The Tabs and the Enter go in one frame: the focus order they walk is the one seen now.
+    std::vector<View*> order = KeyFocus::Reachable(engine.Root(), engine.Space());
+    auto target = std::find(order.begin(), order.end(), &view);
+    if (target == order.end())
+        return;
+    int count = static_cast<int>(order.size());
+    int wanted = static_cast<int>(target - order.begin());
+    auto at = std::find(order.begin(), order.end(), engine.FocusedButton());
+    int from = at == order.end() ? -1 : static_cast<int>(at - order.begin());
+    int forwards = from < 0 ? wanted + 1 : (wanted - from + count) % count;
+    int backwards = from < 0 ? count - wanted : (from - wanted + count) % count;
+    bool back = backwards < forwards;
+    std::vector<PlatformEvent> keys;
+    for (int i = 0; i < (back ? backwards : forwards); ++i) {
+        PlatformEvent tab{PlatformEvent::Kind::Key, {}};
+        tab.key = {Key::Tab, back};
+        keys.push_back(tab);
+    }
+    PlatformEvent enter{PlatformEvent::Kind::Key, {}};
+    enter.key = {Key::Enter, false};
+    keys.push_back(enter);
+    input.QueueFrame(std::move(keys));
+}
+
+int Autoplay::QueueWordKeys(const BoardPlay& play, const WordRun& run) {
+    const BoardModel& board = play.Model();
+    if (!play.Cursor().Shown()) {
+        input.QueueKey(Key::Right); // the first press only shows the cursor
+        return 0;
+    }
+    auto cellOf = [&](Cell cell) { return cell.row * board.constcolumn + cell.column; };
+    int first = cellOf(run.At(0));
+    std::vector<std::pair<int, int>> path = CursorPath(board, play.Cursor().Cell(), first);
+    if (path.empty() && play.Cursor().Cell() != first) {
+        Fail("the cursor cannot reach cell " + std::to_string(first) + " by the arrows");
+        return 0;
+    }
+    auto arrow = [](int dRow, int dColumn) {
+        return dRow < 0 ? Key::Up : dRow > 0 ? Key::Down : dColumn < 0 ? Key::Left : Key::Right;
+    };
+    std::vector<KeyPress> keys;
+    for (auto [dRow, dColumn] : path)
+        keys.push_back({arrow(dRow, dColumn), false});
+    keys.push_back({Key::Enter, false});
+    for (int i = 1; i < run.length; ++i)
+        keys.push_back({arrow(run.rowStep, run.columnStep), false});
+    keys.push_back({Key::Enter, false});
+    for (const KeyPress& key : keys)
+        input.QueueKey(key.key, key.shift);
+    return static_cast<int>(keys.size());
 }
 
 bool Autoplay::BoardAtRest(const BoardPlay& play) const {
@@ -174,13 +229,21 @@ Autoplay::Move Autoplay::PlayBoard(GamePage& page) {
     if (!match)
         return Move::Waiting; // a dead board regenerates by itself
     const WordRun& run = match->run;
-    auto screenOf = [&](Cell cell) {
-        return engine.Space().WorldToScreen(
-            play.CellPosition(cell.row * board.constcolumn + cell.column));
-    };
-    Vec2 from = screenOf(run.At(0));
-    Vec2 to = screenOf(run.At(run.length - 1));
-    input.QueueDrag(from, to, 2 + 2 * run.length);
+    int inputFrames;
+    if (keysOnly) {
+        inputFrames = QueueWordKeys(play, run);
+        if (inputFrames == 0)
+            return Move::Waiting;
+    } else {
+        auto screenOf = [&](Cell cell) {
+            return engine.Space().WorldToScreen(
+                play.CellPosition(cell.row * board.constcolumn + cell.column));
+        };
+        Vec2 from = screenOf(run.At(0));
+        Vec2 to = screenOf(run.At(run.length - 1));
+        input.QueueDrag(from, to, 2 + 2 * run.length);
+        inputFrames = 3 + 2 * run.length;
+    }
     ++swipesThisLevel;
     nextActionTime = engine.GameTime() + SWIPE_PAUSE;
     if (board.kalanKelimeler.size() > 1)
@@ -190,7 +253,7 @@ Autoplay::Move Autoplay::PlayBoard(GamePage& page) {
     if (play.LoadMode() != -2) {
         char line[160];
         std::snprintf(line, sizeof line, "level %d: %d words, %lld frames, %.2f s", levelNumber,
-                      levelWords, engine.FrameCount() - levelStartFrame + 3 + 2 * run.length,
+                      levelWords, engine.FrameCount() - levelStartFrame + inputFrames,
                       engine.GameTime() - levelStartTime);
         report(line);
     }

@@ -10,6 +10,7 @@ class BoardPlay;
 class GamePage;
 class ScreenHost;
 class View;
+struct WordRun;
 
 // The bot: passes the splash and the home page, then finds a remaining word on the board with
 // the board rules and swipes it with pointer events, level after level. Between swipes it
@@ -33,6 +34,9 @@ public:
     // Watches every video it is offered to the end and checks that the balance rose by its
     // coins; otherwise it declines the offers.
     bool watchVideos = false;
+    // Plays with the keyboard alone: Tab to a button and Enter to press it, the arrows to move
+    // the board's cursor and to select, Enter to submit. No pointer event is sent.
+    bool keysOnly = false;
 
     // Looks at the screen and queues the next input; call once before every frame.
     void Step();
@@ -69,7 +73,12 @@ private:
     void Pause(double seconds);
     // Whether the panel, seen for the first time just now or lately, is still being read.
     bool Reading(const View* panel);
+    // Presses the button: a tap, or with keysOnly the Tab presses that bring the focus to it
+    // and Enter (nothing while no key can reach it).
     void Tap(const View& view);
+    // The keys that play the run: cursor to its first cell, Enter, arrows along it, Enter. The
+    // number of frames they take; 0 when the cursor had to be shown first or cannot get there.
+    int QueueWordKeys(const BoardPlay& play, const WordRun& run);
     void Fail(const std::string& why);
 
     Engine& engine;

@@ -133,6 +133,18 @@ TEST_F(GameProgram, TheBotStopsCleanlyAfterTheLastLevel) {
     EXPECT_NE(result.output.find("all levels finished"), std::string::npos) << result.output;
 }
 
+TEST_F(GameProgram, TheKeyboardBotPlaysLevelsWithTheKeysAlone) {
+    CommandResult result = Run("--headless --device-language en --autoplay-keys 3");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    for (int level = 1; level <= 3; ++level)
+        EXPECT_NE(result.output.find("level " + std::to_string(level) + ": 3 words, "),
+                  std::string::npos)
+            << result.output;
+    EXPECT_EQ(result.output.find("level 4:"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find(" key presses, 0 pointer events"), std::string::npos)
+        << result.output;
+}
+
 TEST_F(GameProgram, TheBotWithTheLetterSearchFinishesEveryLevel) {
     // Levels where the searched word was once held back although nothing else could be swiped.
     struct Case {

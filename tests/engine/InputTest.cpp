@@ -333,3 +333,29 @@ TEST_F(ScrollTest, TheWheelScrollsTheViewUnderThePointer) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScrollTest, TabReachesRowsScrolledOutOfSightAndScrollsThemIntoView) {
+    for (int i = 0; i < 10; ++i) {
+        backend.QueueKeys({{Key::Tab, false}});
+        Step(0.016);
+        View* focused = engine.FocusedButton();
+        ASSERT_NE(focused, nullptr) << "tab " << i;
+        EXPECT_EQ(focused->name, "row" + std::to_string(i));
+        EXPECT_TRUE(KeyFocus::IsReachable(engine.Root(), engine.Space(), *focused)) << i;
+    }
+    EXPECT_GT(Offset(), 500) << "the last rows were brought up";
+    backend.QueueKeys({{Key::Tab, false}, {Key::Enter, false}});
+    Step(0.016, 2);
+    EXPECT_EQ(engine.FocusedButton()->name, "row0");
+    EXPECT_NEAR(Offset(), 0, 1e-3) << "and the first row down again";
+    EXPECT_EQ(clicks, 1);
+    // Under a panel the scrolled-out rows are no more on offer than the visible ones.
+    View* panel = Add(engine.Root(), "panel", {1080, 2340});
+    panel->image = ImageFacet{};
+    Step(0.016);
+    EXPECT_TRUE(KeyFocus::Reachable(engine.Root(), engine.Space()).empty());
+}
+
+} // namespace

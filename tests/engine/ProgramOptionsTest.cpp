@@ -58,6 +58,14 @@ TEST(ProgramOptions, ReadsEveryOption) {
     EXPECT_FALSE(o.help);
 }
 
+TEST(ProgramOptions, TheKeyboardBotTakesItsLevelCount) {
+    auto parsed = ParseProgramOptions({"--autoplay-keys", "20", "--headless"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->autoplayKeys, 20);
+    EXPECT_EQ(parsed.options->autoplay, 0);
+    EXPECT_EQ(ParseProgramOptions({}).options->autoplayKeys, 0) << "no keyboard bot unless asked";
+}
+
 TEST(ProgramOptions, TheMonkeyRunsHeadless) {
     auto parsed = ParseProgramOptions({"--monkey", "0", "--events", "250"});
     ASSERT_TRUE(parsed.options) << parsed.error;
@@ -98,6 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--headless=yes"}, "unknown option '--headless=yes'"},
         BadArgs{{"--autoplay-settings=1"}, "unknown option '--autoplay-settings=1'"},
         BadArgs{{"--autoplay", "-3"}, "--autoplay needs a whole number of levels, at least 1"},
+        BadArgs{{"--autoplay-keys", "0"},
+                "--autoplay-keys needs a whole number of levels, at least 1"},
+        BadArgs{{"--autoplay-keys", "99999999999"},
+                "--autoplay-keys 99999999999 is too big: at most 2147483647"},
+        BadArgs{{"--autoplay", "3", "--autoplay-keys", "3"},
+                "--autoplay and --autoplay-keys are two ways to play: give one"},
         BadArgs{{"--monkey", "-1"}, "--monkey needs a whole number from 0"},
         BadArgs{{"--monkey", "1", "--events", "0"}, "--events needs a whole number of at least 1"},
         BadArgs{{"--window-size", "600"},

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -91,6 +92,56 @@ double SdlWindowBackend::RealSeconds() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+std::optional<KeyPress> SdlWindowBackend::KeyOf(const SDL_KeyboardEvent& e) {
+    bool shift = (e.keysym.mod & KMOD_SHIFT) != 0;
+    // Held arrows and Tab walk on; a held Enter, Space or Escape acts once.
+    bool repeats = false;
+    Key key;
+    switch (e.keysym.sym) {
+    case SDLK_UP:
+        key = Key::Up, repeats = true;
+        break;
+    case SDLK_DOWN:
+        key = Key::Down, repeats = true;
+        break;
+    case SDLK_LEFT:
+        key = Key::Left, repeats = true;
+        break;
+    case SDLK_RIGHT:
+        key = Key::Right, repeats = true;
+        break;
+    case SDLK_TAB:
+        key = Key::Tab, repeats = true;
+        break;
+    case SDLK_SPACE:
+        key = Key::Space;
+        break;
+    case SDLK_RETURN:
+    case SDLK_RETURN2:
+    case SDLK_KP_ENTER:
+        key = Key::Enter;
+        break;
+    case SDLK_ESCAPE:
+        key = Key::Escape;
+        break;
+    case SDLK_F11:
+        key = Key::F11;
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (e.repeat && !repeats)
+        return std::nullopt;
+    return KeyPress{key, shift};
+}
+
+void SdlWindowBackend::ToggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        DebugLog(std::string("full screen: ") + SDL_GetError());
+    redraw = true;
+}
+
 void SdlWindowBackend::PollEvents(std::vector<PlatformEvent>& out) {
     using Kind = PlatformEvent::Kind;
     SDL_Event e;
@@ -134,9 +185,13 @@ void SdlWindowBackend::PollEvents(std::vector<PlatformEvent>& out) {
             break;
         }
         case SDL_KEYDOWN:
-            if (!e.key.repeat &&
-                (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
-                out.push_back({Kind::Back, {}});
+            if (e.key.keysym.sym == SDLK_AC_BACK) {
+                if (!e.key.repeat)
+                    out.push_back({Kind::Back, {}});
+            } else if (std::optional<KeyPress> key = KeyOf(e.key)) {
+                PlatformEvent event{Kind::Key, {}};
+                event.key = *key;
+                out.push_back(event);
             }
             break;
         case SDL_WINDOWEVENT:

@@ -8,11 +8,12 @@
 
 #include <SDL.h>
 #include <memory>
+#include <optional>
 
 // The desktop backend: a resizable portrait window drawn at its full HiDPI pixel size, mouse and
-// touch as the pointer, Escape as back, focus loss and minimise as pause, close as quit. A frame
-// equal to the one on screen is not drawn again, and frames are paced to the display's refresh
-// where vsync does not hold.
+// touch as the pointer, the game's keys (Escape also as back, F11 for full screen), focus loss and
+// minimise as pause, close as quit. A frame equal to the one on screen is not drawn again, and
+// frames are paced to the display's refresh where vsync does not hold.
 class SdlWindowBackend : public Backend, public FrameRenderer {
 public:
     // Throws std::runtime_error when the window or renderer cannot be made, and when there is
@@ -25,6 +26,8 @@ public:
     Vec2 ScreenPixels() const override;
     AudioOutput& Audio() override { return *audio; }
     FrameRenderer* Renderer() override { return this; }
+    // Full screen on the window's display at the desktop's resolution, or back to the window.
+    void ToggleFullscreen() override;
 
     Vec2 PixelSize() const override { return ScreenPixels(); }
     void Render(const DrawList& list) override;
@@ -41,6 +44,8 @@ public:
 
 private:
     Vec2 PointsToPixels(float x, float y) const;
+    // The game's key for a key press; none for other keys and for held keys that act once.
+    static std::optional<KeyPress> KeyOf(const SDL_KeyboardEvent& e);
     // The window shrunk and centred into the main display's usable area, keeping its aspect.
     static ScreenRect PlaceOnScreen(int width, int height);
     void SetIcon(const std::filesystem::path& file);

@@ -6,6 +6,7 @@
 #include "engine/Ease.h"
 #include "engine/RoutineScheduler.h"
 #include "screens/ScreenController.h"
+#include "screens/boardplay/BoardCursor.h"
 #include "screens/boardplay/LetterClass.h"
 #include "screens/boardplay/LevelPlay.h"
 
@@ -45,7 +46,8 @@ public:
 
     BoardHooks hooks;
 
-    // Per-frame: the swipe, unless a panel blocks the board; then a settled board's checks.
+    // Per-frame: the swipe and the keys, unless a panel blocks the board; then a settled
+    // board's checks.
     void HandleInput();
     void CheckSettled();
 
@@ -95,6 +97,14 @@ public:
     int CellAt(Vec2 world) const;
     void SelectLetters(int artismiktari, int selectedbuttoncount, std::array<int, 2> sinirlar);
     void PlayNoteSound(int checbuttonidcount);
+    // Keyboard play (KeyInput.cpp): the arrows move the cursor or extend the selection along
+    // its row or column, Space or Enter starts and submits it, Escape cancels it.
+    void ControlKeyInput();
+    // Forgets a keyboard selection, releasing its tiles as a wrong word would.
+    void CancelKeySelection();
+    // The cursor follows its tile and stays on the board as tiles fall and columns close.
+    void UpdateCursor();
+    const BoardCursor& Cursor() const { return cursor; }
     // Word check (WordCheck.cpp)
     void JudgeWord();
     void FoundWord(const std::string& word);
@@ -121,7 +131,9 @@ public:
     const std::vector<View*>& FoundWordPanels() const { return WordPanel; }
     int BuildCount() const { return ilksefer; }
     bool Settling() const { return movebitti != 0; }
-    bool Swiping() const { return IsSwipeTyping; }
+    // A selection is being made, by the pointer or the keys.
+    bool Swiping() const { return IsSwipeTyping || keySelecting; }
+    bool KeySelecting() const { return keySelecting; }
     float TileWidth() const { return buttonwidth; }
 
     View* LettersPanel = nullptr;
@@ -140,6 +152,15 @@ public:
 
 private:
     void ListenForResize();
+    // The selection's first tile, in cell `id`, whichever input pressed it.
+    void BeginSelection(int id);
+    // Releases the selected tiles from element `first` on, as a swipe coming back does.
+    void ReleaseFrom(std::size_t first);
+    void ArrowKey(int dRow, int dColumn);
+    void ExtendKeySelection(int dRow, int dColumn);
+    void StartKeySelection();
+    void SubmitKeySelection();
+    void ShowCursor();
     // The id of a tile's move tweens, so a resize can finish them before placing the tile.
     std::string MoveId(int tile) const;
 
@@ -160,6 +181,8 @@ private:
     int foundpanelwordcount = 0;
     float buttonwidth = -1;
     bool IsSwipeTyping = false;
+    bool keySelecting = false; // a selection made with the keys, which the pointer leaves alone
+    BoardCursor cursor;
     int previouslettersid = -1;
     std::unique_ptr<GenerateLetterMatrix> gLM;
     std::vector<RoutineId> levelRoutines;

@@ -15,14 +15,22 @@ void BoardPlay::HandleInput() {
     // Only a board on screen takes swipes; one that left the screen mid-swipe drops its selection.
     if (!LettersPanel->ActiveInHierarchy()) {
         DropSelection();
+        cursor.Hide();
+        UpdateCursor();
         return;
     }
-    if (!BlockedByPanel())
+    if (!BlockedByPanel()) {
         ControlTouchInput();
+        ControlKeyInput();
+    } else if (keySelecting) {
+        CancelKeySelection(); // a panel came over a selection made with the keys
+    }
+    UpdateCursor();
 }
 
 void BoardPlay::DropSelection() {
     IsSwipeTyping = false;
+    keySelecting = false;
     board.checkButtonid.clear();
     board.s_enteredWord.clear();
 }
@@ -34,6 +42,10 @@ void BoardPlay::ControlTouchInput() {
     for (const PointerEvent& event : input.pointerEvents) {
         switch (event.kind) {
         case PointerEvent::Kind::Down:
+            // The pointer takes over from the keys.
+            if (keySelecting)
+                CancelKeySelection();
+            cursor.Hide();
             PressAt(event.worldPosition);
             break;
         case PointerEvent::Kind::Move:
@@ -77,12 +89,16 @@ void BoardPlay::PressAt(Vec2 world) {
     int id = struck ? struck->Entry().Buttonid : -1;
     if (id == -1 || holdrealid[id] == -1 || !LetterButton[holdrealid[id]]->Entry().enabled)
         return;
-    LetterClass& tile = *LetterButton[holdrealid[id]];
+    IsSwipeTyping = true;
+    BeginSelection(id);
+}
+
+void BoardPlay::BeginSelection(int id) {
+    LetterClass& tile = *LetterButton[board.holdrealid[id]];
     previouslettersid = id;
     tile.LetterButtonPressed();
     wordFieldText->text->text = board.s_enteredWord;
     Show(wordFieldButton, true);
-    IsSwipeTyping = true;
     tile.Entry().enabled = false;
     tile.SetTrigger("TouchEnter");
     Tweens::Scale(context.engine.tweens, *tile.view, 1.2f, 0.05f);
@@ -95,7 +111,6 @@ void BoardPlay::DragTo(Vec2 world) {
         return;
     if (!FindColliderAt(context.engine.Root(), world))
         return;
-    Engine& engine = context.engine;
     std::vector<int>& holdrealid = board.holdrealid;
     const int constcolumn = board.constcolumn;
     const int constrow = board.constrow;
@@ -123,34 +138,37 @@ void BoardPlay::DragTo(Vec2 world) {
     }
     int n = static_cast<int>(d / g);
 
-    auto releaseFrom = [&](std::size_t first) {
-        for (std::size_t k = first; k < checkButtonid.size(); ++k) {
-            LetterClass* tile = TileInCell(checkButtonid[k]);
-            if (!tile)
-                continue;
-            tile->Entry().enabled = true;
-            tile->SetTrigger("ReleaseWrong");
-            tile->LetterButtonRemoved();
-            wordFieldText->text->text = board.s_enteredWord;
-            PlayNoteSound(static_cast<int>(checkButtonid.size()));
-        }
-        if (LetterClass* last = TileInCell(checkButtonid.back()))
-            Tweens::Scale(engine.tweens, *last->view, 1, 0.05f);
-        checkButtonid.resize(first);
-    };
-
     if (checkButtonid.size() >= 2) {
         Vec2 a = LetterButton[holdrealid[checkButtonid[0]]]->view->WorldPosition();
         Vec2 b = LetterButton[holdrealid[checkButtonid[1]]]->view->WorldPosition();
         bool selectionHorizontal = std::fabs(a.x - b.x) > std::fabs(a.y - b.y);
         if (selectionHorizontal == pointerVertical) {
-            releaseFrom(1);
+            ReleaseFrom(1);
         } else if (static_cast<std::size_t>(n) + 1 < checkButtonid.size()) {
-            releaseFrom(static_cast<std::size_t>(n) + 1);
+            ReleaseFrom(static_cast<std::size_t>(n) + 1);
             return;
         }
     }
     SelectLetters(step, n, bounds);
+}
+
+void BoardPlay::ReleaseFrom(std::size_t first) {
+    std::vector<int>& checkButtonid = board.checkButtonid;
+    if (first >= checkButtonid.size())
+        return;
+    for (std::size_t k = first; k < checkButtonid.size(); ++k) {
+        LetterClass* tile = TileInCell(checkButtonid[k]);
+        if (!tile)
+            continue;
+        tile->Entry().enabled = true;
+        tile->SetTrigger("ReleaseWrong");
+        tile->LetterButtonRemoved();
+        wordFieldText->text->text = board.s_enteredWord;
+        PlayNoteSound(static_cast<int>(checkButtonid.size()));
+    }
+    if (LetterClass* last = TileInCell(checkButtonid.back()))
+        Tweens::Scale(context.engine.tweens, *last->view, 1, 0.05f);
+    checkButtonid.resize(first);
 }
 
 void BoardPlay::ReleaseSwipe() {
