@@ -18,7 +18,6 @@ struct Box {
 };
 
 constexpr float HUGE_EXTENT = std::numeric_limits<float>::max();
-constexpr Box EVERYWHERE{-HUGE_EXTENT, -HUGE_EXTENT, HUGE_EXTENT, HUGE_EXTENT};
 
 // Text lines are centred on the box and a line may run past its sides; a line is about 1.2
 // font sizes tall, so 1.5 leaves room for any face's ascent and descent.
@@ -91,10 +90,11 @@ bool OpaqueInterior(const DrawCommand& cmd, float out[4]) {
     return out[2] > out[0] && out[3] > out[1];
 }
 
-std::vector<bool> CoveredCommands(const DrawList& list) {
-    // Forward: the clip each command draws under.
-    std::vector<Box> clipOf(list.size(), EVERYWHERE);
-    std::vector<Box> clips{EVERYWHERE};
+std::vector<bool> CoveredCommands(const DrawList& list, Vec2 screen) {
+    // Forward: the clip each command draws under, the screen's edges first.
+    Box whole{0, 0, screen.x, screen.y};
+    std::vector<Box> clipOf(list.size(), whole);
+    std::vector<Box> clips{whole};
     for (std::size_t i = 0; i < list.size(); ++i) {
         const DrawCommand& cmd = list[i];
         if (cmd.kind == DrawKind::PushClip) {

@@ -7,8 +7,8 @@
 // Which commands of a draw list cannot show: everything they could touch is painted over later
 // by an opaque plain rectangle (a full-screen page over the one below it). The result has one
 // flag per command; clip commands are never flagged. The test is conservative: a command whose
-// extent is unsure (text wider than its box) counts as spanning the whole row.
-std::vector<bool> CoveredCommands(const DrawList& list);
+// extent is unsure (text wider than its box) counts as spanning the screen's whole width.
+std::vector<bool> CoveredCommands(const DrawList& list, Vec2 screen);
 
 // The pixel rectangle an opaque plain-colour upright quad paints for certain (within a pixel of
 // rounding), as x0, y0, x1, y1; false for any other command.

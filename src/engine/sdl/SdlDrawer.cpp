@@ -282,7 +282,10 @@ void SdlDrawer::Draw(const DrawList& list, Colour clear) {
     SDL_RenderClear(renderer);
     clips.clear();
     ApplyClip();
-    std::vector<bool> covered = CoveredCommands(list);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    std::vector<bool> covered =
+        CoveredCommands(list, {static_cast<float>(w), static_cast<float>(h)});
     for (std::size_t i = 0; i < list.size(); ++i) {
         const DrawCommand& cmd = list[i];
         switch (cmd.kind) {
