@@ -3,6 +3,7 @@
 #include "support/TempDir.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -143,6 +144,31 @@ TEST_F(SdlDrawerFastPathTest, APictureUnderAnOpaquePageIsSkippedButKept) {
     drawer.Draw({Quad(0, 0, 64, 64, page), Quad(7, 7, 57, 57, {1, 1, 1, 1}, picture, 50)}, clear);
     EXPECT_EQ(drawer.Rasterised(), 1);
     EXPECT_NE(At(32, 32), 0xFF336699u) << "drawn over the page, the picture shows";
+}
+
+// Blending leaves the screen's alpha under opaque beneath translucent pictures; the window
+// ignores it, and the saved picture must too.
+TEST_F(SdlDrawerFastPathTest, ASavedPictureIsOpaqueWhereTranslucentPicturesLie) {
+    SdlDrawer drawer(renderer, fonts);
+    DrawList frame{Quad(7, 7, 57, 57, {1, 1, 1, 0.6f}, picture, 50),
+                   Quad(0, 20, 64, 40, {1, 1, 1, 0.3f})};
+    drawer.Draw(frame, clear);
+    drawer.Draw(frame, clear); // from the baked copy, blended by the quicker blitter
+    std::filesystem::path file = dir.path / "shot.png";
+    ASSERT_TRUE(drawer.SavePng(file.string()));
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(argb, nullptr);
+    const auto* p = static_cast<const Uint32*>(argb->pixels);
+    int translucent = 0;
+    for (int i = 0; i < argb->w * argb->h; ++i) {
+        translucent += (p[i] >> 24) != 0xFF ? 1 : 0;
+    }
+    EXPECT_EQ(translucent, 0);
+    EXPECT_EQ(p[32 * 64 + 32] & 0xFFFFFF, At(32, 32) & 0xFFFFFF) << "the colours are kept";
+    SDL_FreeSurface(argb);
 }
 
 } // namespace
