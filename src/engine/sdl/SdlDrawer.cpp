@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlDrawer.h"
 
 #include "engine/DebugLog.h"
+#include "engine/DrawCover.h"
 #include "engine/sdl/SdlTextMeasurer.h"
 
 #include <SDL_image.h>
@@ -47,7 +48,7 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts, std::filesystem::p
                                                          SDL_DestroyTexture(t);
                                                      }
                                                  }),
-      texts(TEXT_BUDGET, [](TextEntry& e) { SDL_DestroyTexture(e.texture); }) {
+      texts(TEXT_BUDGET, [](TextEntry& e) { SDL_DestroyTexture(e.texture); }), bakes(renderer) {
     if (!rasterFolder.empty()) {
         disk = std::make_unique<RasterCache>(std::move(rasterFolder));
     }
@@ -113,9 +114,31 @@ SDL_Texture* SdlDrawer::Sprite(const std::string& path, int w, int h) {
     return sprites.Insert(key, texture, TextureBytes(texture));
 }
 
+void SdlDrawer::Copy(SDL_Texture* texture, const std::string& name, SDL_Color colour,
+                     const SDL_FRect& dst) {
+    // The software renderer draws at the truncated corner and size; a bake of that size blends
+    // without scaling.
+    int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    bool plain = tw == w && th == h && colour.r == 255 && colour.g == 255 && colour.b == 255 &&
+                 colour.a == 255;
+    Uint32 rgba = static_cast<Uint32>(colour.r) << 24 | static_cast<Uint32>(colour.g) << 16 |
+                  static_cast<Uint32>(colour.b) << 8 | colour.a;
+    if (SDL_Texture* baked =
+            plain ? nullptr : bakes.Find({name, tw, th, w, h, rgba}, texture, colour)) {
+        SDL_RenderCopyF(renderer, baked, nullptr, &dst);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(texture, colour.a);
+    SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+}
+
 // An unrotated, unflipped rectangle in one colour with the whole sprite on it: the software
 // renderer blits these far faster than it rasterises triangles.
-bool SdlDrawer::DrawUprightQuad(const DrawCommand& cmd, SDL_Texture* texture) {
+bool SdlDrawer::DrawUprightQuad(const DrawCommand& cmd, SDL_Texture* texture,
+                                const std::string& name) {
     const auto& v = cmd.vertices;
     if (v.size() != 4 || cmd.indices != std::vector<int>{0, 1, 2, 0, 2, 3}) {
         return false;
@@ -135,23 +158,29 @@ bool SdlDrawer::DrawUprightQuad(const DrawCommand& cmd, SDL_Texture* texture) {
     const Colour& c = v[0].colour;
     SDL_FRect dst{v[0].position.x, v[3].position.y, v[1].position.x - v[0].position.x,
                   v[0].position.y - v[3].position.y};
+    SDL_Color colour{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
     if (texture) {
-        SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
-        SDL_SetTextureAlphaMod(texture, Byte(c.a));
-        SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+        Copy(texture, name, colour, dst);
+    } else if (colour.a == 255) {
+        // Opaque, blending gives the fill colour itself: a plain fill is several times faster.
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, 255);
+        SDL_RenderFillRectF(renderer, &dst);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     } else {
-        SDL_SetRenderDrawColor(renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
         SDL_RenderFillRectF(renderer, &dst);
     }
     return true;
 }
 
-void SdlDrawer::DrawMesh(const DrawCommand& cmd) {
+void SdlDrawer::DrawMesh(const DrawCommand& cmd, bool covered) {
     SDL_Texture* texture = nullptr;
     if (!cmd.spritePath.empty()) {
+        // A covered picture is still looked up: it stays cached for when it shows again.
         texture = Sprite(cmd.spritePath, cmd.pixelWidth, cmd.pixelHeight);
     }
-    if (DrawUprightQuad(cmd, texture)) {
+    if (covered || DrawUprightQuad(cmd, texture, cmd.spritePath)) {
         return;
     }
     std::vector<SDL_Vertex> vertices;
@@ -205,6 +234,7 @@ void SdlDrawer::DrawText(const DrawCommand& cmd) {
             SDL_Texture* t;
             int w, h;
             Colour c;
+            std::string name;
         };
         std::vector<Piece> pieces;
         int width = 0;
@@ -212,7 +242,10 @@ void SdlDrawer::DrawText(const DrawCommand& cmd) {
             for (const auto& [text, fallback] : SplitByFace(run.text, *fonts)) {
                 int w = 0, h = 0;
                 if (SDL_Texture* t = TextTexture(text, pixels, fallback, w, h)) {
-                    pieces.push_back({t, w, h, run.colour});
+                    // Text names cannot clash with sprite paths, which never hold a newline.
+                    pieces.push_back({t, w, h, run.colour,
+                                      "\n" + std::to_string(pixels) + (fallback ? "f\n" : "\n") +
+                                          std::string(text)});
                     width += w;
                 }
             }
@@ -225,10 +258,9 @@ void SdlDrawer::DrawText(const DrawCommand& cmd) {
         }
         float y = top + lineHeight * static_cast<float>(li);
         for (const Piece& p : pieces) {
-            SDL_SetTextureColorMod(p.t, Byte(p.c.r), Byte(p.c.g), Byte(p.c.b));
-            SDL_SetTextureAlphaMod(p.t, Byte(p.c.a * cmd.alpha));
             SDL_FRect dst{x, y, static_cast<float>(p.w), static_cast<float>(p.h)};
-            SDL_RenderCopyF(renderer, p.t, nullptr, &dst);
+            Copy(p.t, p.name, {Byte(p.c.r), Byte(p.c.g), Byte(p.c.b), Byte(p.c.a * cmd.alpha)},
+                 dst);
             x += p.w;
         }
     }
@@ -245,17 +277,25 @@ void SdlDrawer::ApplyClip() {
 void SdlDrawer::Draw(const DrawList& list, Colour clear) {
     sprites.NextRound();
     texts.NextRound();
+    bakes.NextFrame();
     SDL_SetRenderDrawColor(renderer, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
     SDL_RenderClear(renderer);
     clips.clear();
     ApplyClip();
-    for (const DrawCommand& cmd : list) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    std::vector<bool> covered =
+        CoveredCommands(list, {static_cast<float>(w), static_cast<float>(h)});
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const DrawCommand& cmd = list[i];
         switch (cmd.kind) {
         case DrawKind::Mesh:
-            DrawMesh(cmd);
+            DrawMesh(cmd, covered[i]);
             break;
         case DrawKind::Text:
-            DrawText(cmd);
+            if (!covered[i]) {
+                DrawText(cmd);
+            }
             break;
         case DrawKind::PushClip: {
             SDL_Rect r{
@@ -285,9 +325,11 @@ void SdlDrawer::Draw(const DrawList& list, Colour clear) {
 bool SdlDrawer::SavePng(const std::string& path) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Blending leaves the screen's alpha a little under opaque where translucent pictures lie;
+    // the window shows no alpha, so neither does the picture of it.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
     bool ok = surface &&
-              SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+              SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, surface->pixels,
                                    surface->pitch) == 0 &&
               IMG_SavePNG(surface, path.c_str()) == 0;
     if (!ok) {

@@ -3,6 +3,7 @@
 #include "engine/DrawList.h"
 #include "engine/LruCache.h"
 #include "engine/RasterCache.h"
+#include "engine/sdl/SdlBakedTextures.h"
 #include "engine/sdl/SdlFonts.h"
 
 #include <SDL.h>
@@ -17,6 +18,8 @@
 // SDL2_image (SVG rasterised at the drawn size) and text through SDL2_ttf. Sprite and text
 // textures live in caches bounded by bytes (past what the frame being drawn uses), least
 // recently drawn out first; with a cache folder, SVG rasters are also kept on disk between runs.
+// What a later opaque rectangle paints over is not drawn, and on the software renderer pictures
+// drawn the same way frame after frame are blended from baked copies.
 class SdlDrawer {
 public:
     SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts, std::filesystem::path rasterFolder = {});
@@ -33,6 +36,9 @@ public:
     std::size_t TextBytes() const { return texts.Bytes(); }
     // SVG rasters made since construction (the rest came from memory or disk).
     int Rasterised() const { return rasterised; }
+    // Scaled and tinted copies made since construction, and the bytes they hold.
+    int Baked() const { return bakes.Made(); }
+    std::size_t BakedBytes() const { return bakes.Bytes(); }
 
     // Beyond what the frame being drawn uses: two full-screen pictures (3 MB each) and the
     // small ones. The disk cache makes a dropped picture quick to bring back.
@@ -48,8 +54,11 @@ private:
     SDL_Texture* Sprite(const std::string& path, int w, int h);
     SDL_Texture* LoadSvg(const std::string& path, int w, int h);
     SDL_Texture* TextTexture(const std::string& text, int pixels, bool fallback, int& w, int& h);
-    void DrawMesh(const DrawCommand& cmd);
-    bool DrawUprightQuad(const DrawCommand& cmd, SDL_Texture* texture);
+    void DrawMesh(const DrawCommand& cmd, bool covered);
+    bool DrawUprightQuad(const DrawCommand& cmd, SDL_Texture* texture, const std::string& name);
+    // Copies texture to dst tinted by colour, from a baked copy when there is one.
+    void Copy(SDL_Texture* texture, const std::string& name, SDL_Color colour,
+              const SDL_FRect& dst);
     void DrawText(const DrawCommand& cmd);
     void ApplyClip();
 
@@ -58,6 +67,7 @@ private:
     std::unique_ptr<RasterCache> disk;
     LruCache<std::tuple<std::string, int, int>, SDL_Texture*> sprites;
     LruCache<std::tuple<std::string, int, bool>, TextEntry> texts;
+    SdlBakedTextures bakes;
     std::set<std::string> reported;
     std::vector<SDL_Rect> clips;
     int rasterised = 0;
