@@ -7,6 +7,7 @@
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlOffscreenRenderer.h"
 #include "engine/sdl/SdlTextMeasurer.h"
+#include "localization/Localizable.h"
 #include "localization/ProductSettings.h"
 #include "platform/PlatformServices.h"
 #include "support/GameHarness.h"
@@ -20,7 +21,11 @@
 
 // Every text of the scenes against what is drawn behind it, in the nine languages. The pictures
 // and panels behind a text are the same in every language; the text's colours (markup included)
-// and the part of its rectangle its lines cover are not.
+// and the part of its rectangle its lines cover are not. Behind a text lies what the renderer
+// draws before it with its parents shown: its panels, their pictures rasterised as in the game,
+// and the level's picture where it shows through (then any picture, from black to white).
+// Left out on purpose: the grey of a disabled button (an inactive control needs no contrast),
+// and colours the code alone sets (the calendar's days to come), which no scene file holds.
 
 namespace {
 
@@ -102,12 +107,22 @@ struct Backdrop {
     std::vector<Variant> variants;
 };
 
+// The warning bar waits above the screen and slides over the top bar to be read.
+const std::pair<const char*, const char*> SLIDING_PANELS[] = {{"warningPanel", "topBarPanel"}};
+
 // Renders the backdrops of every text of a scene with the game's own renderer.
 class BackdropPainter {
 public:
     BackdropPainter() : fonts(""), renderer(SCREEN, fonts), engine(backend) {}
 
-    std::map<std::string, Backdrop> Paint(const std::string& sceneName) {
+    using Use = std::function<void(View& text, const std::string& path, const Backdrop&)>;
+
+    // Loads the scene; `prepare` may add views to it (template copies where the game puts
+    // them). Every text that `only` accepts goes with its backdrop to `use` while the scene
+    // stands.
+    void Paint(const std::string& sceneName,
+               const std::function<void(const Scene&, View& root)>& prepare,
+               const std::function<bool(const View&)>& only, const Use& use) {
         Scene scene = SceneCatalog(RESOURCES).LoadByName(sceneName);
         engine.sprites = [&scene](const std::string& key) -> std::string {
             auto it = scene.sprites.find(key);
@@ -119,21 +134,40 @@ public:
             return {};
         };
         View* root = engine.Root().AddChild(std::move(scene.root));
+        if (prepare)
+            prepare(scene, *root);
         backend.Advance(1.0 / 60);
         engine.RunFrame();
         RebuildAll(*root);
+        // Panels that rest off the screen are read where they slide to.
+        for (auto [panel, to] : SLIDING_PANELS) {
+            View* sliding = ViewBinder::FindAny(*root, panel);
+            View* target = ViewBinder::FindAny(*root, to);
+            if (sliding && target)
+                sliding->SetWorldPosition({sliding->WorldPosition().x, target->WorldPosition().y});
+        }
         View* picture = ViewBinder::FindAny(*root, "backgroundImage");
         background = picture && picture->image ? picture : nullptr;
         std::vector<View*> texts;
         TextViews(*root, texts);
-        std::map<std::string, Backdrop> out;
         for (View* text : texts)
-            out[PathOf(*text, *root)] = PaintBehind(*text);
+            if (!only || only(*text))
+                use(*text, PathOf(*text, *root), PaintBehind(*text));
         root->Destroy();
         engine.RunFrame();
         engine.sprites = nullptr;
+    }
+
+    // The backdrops of every text of a scene as the scene file has it.
+    std::map<std::string, Backdrop> Paint(const std::string& sceneName) {
+        std::map<std::string, Backdrop> out;
+        Paint(sceneName, {}, {}, [&out](View&, const std::string& path, const Backdrop& backdrop) {
+            out[path] = backdrop;
+        });
         return out;
     }
+
+    const CanvasSpace& Space() const { return engine.Space(); }
 
 private:
     struct Saved {
@@ -249,6 +283,85 @@ private:
     Engine engine;
 };
 
+// Expects the text's colours to stand out from the backdrop where its lines lie.
+void ExpectTextReadable(View& text, const CanvasSpace& space, TextLayoutCache& layouts,
+                        const Backdrop& backdrop, const std::string& what) {
+    if (backdrop.width == 0 || backdrop.height == 0)
+        return; // off the screen at rest
+    std::vector<TextLine> lines;
+    Rect ink = backdrop.box;
+    int pixels = static_cast<int>(std::lround(text.text->fontSize * space.UnitsToPixels()));
+    // A text the game fills in later is measured with a word of its own language's length.
+    std::string shown = text.text->text;
+    if (shown.empty())
+        text.text->text = "Hamburgefonts";
+    {
+        std::vector<std::pair<View*, Vec2>> scaled;
+        for (View* p = &text; p; p = p->Parent()) {
+            scaled.emplace_back(p, p->scale);
+            p->scale = {1, 1};
+        }
+        std::optional<TextFit> fit = FitViewText(text, space, layouts);
+        for (auto& [view, scale] : scaled)
+            view->scale = scale;
+        if (fit) {
+            lines = fit->lines;
+            pixels = fit->pixels;
+            // The lines are centred vertically; across they follow the alignment.
+            float w = std::min(fit->extent.x, ink.w), h = std::min(fit->extent.y, ink.h);
+            float x = text.text->align == TextAlign::Left    ? ink.x
+                      : text.text->align == TextAlign::Right ? ink.x + ink.w - w
+                                                             : ink.x + (ink.w - w) / 2;
+            ink = {x, ink.y + (ink.h - h) / 2, w, h};
+        }
+    }
+    text.text->text = shown;
+    double required = pixels >= LARGE_PIXELS ? LARGE_RATIO : NORMAL_RATIO;
+    std::vector<Colour> colours;
+    for (const TextLine& line : lines)
+        for (const TextRun& run : line)
+            if (!run.text.empty() && run.text.find_first_not_of(' ') != std::string::npos)
+                colours.push_back(run.colour);
+    if (colours.empty())
+        colours.push_back(text.text->colour);
+    int x0 = static_cast<int>(ink.x - backdrop.box.x),
+        y0 = static_cast<int>(ink.y - backdrop.box.y);
+    int x1 = std::min(backdrop.width, x0 + static_cast<int>(std::ceil(ink.w)));
+    int y1 = std::min(backdrop.height, y0 + static_cast<int>(std::ceil(ink.h)));
+    for (const Backdrop::Variant& variant : backdrop.variants) {
+        for (Colour colour : colours) {
+            std::vector<double> ratios;
+            for (int y = std::max(0, y0); y < y1; ++y)
+                for (int x = std::max(0, x0); x < x1; ++x) {
+                    auto at = static_cast<std::size_t>(y * backdrop.width + x);
+                    Colour below = variant.pixels[at];
+                    if (variant.lightest.empty()) {
+                        ratios.push_back(Ratio(Luminance(Over(colour, below)), Luminance(below)));
+                        continue;
+                    }
+                    // The nearest luminance in the range is the worst.
+                    double dark = Luminance(below), light = Luminance(variant.lightest[at]);
+                    double own = Luminance(colour);
+                    ratios.push_back(own < dark    ? Ratio(own, dark)
+                                     : own > light ? Ratio(own, light)
+                                                   : 1.0);
+                }
+            if (ratios.empty())
+                continue;
+            auto k = static_cast<std::ptrdiff_t>(PERCENTILE * static_cast<double>(ratios.size()));
+            std::nth_element(ratios.begin(), ratios.begin() + k, ratios.end());
+            double ratio = ratios[static_cast<std::size_t>(k)];
+            char hex[10];
+            std::snprintf(hex, sizeof hex, "#%02x%02x%02x", static_cast<int>(colour.r * 255 + 0.5f),
+                          static_cast<int>(colour.g * 255 + 0.5f),
+                          static_cast<int>(colour.b * 255 + 0.5f));
+            EXPECT_GE(ratio, required)
+                << what << ": " << hex << " text at " << pixels << " px has " << ratio << ":1 over "
+                << variant.behind << " (\"" << text.text->text << "\")";
+        }
+    }
+}
+
 const std::map<std::string, std::map<std::string, Backdrop>>& Backdrops() {
     static const auto all = [] {
         BackdropPainter painter;
@@ -275,90 +388,8 @@ protected:
             auto found = backdrops.find(path);
             if (found == backdrops.end())
                 continue; // made at run time from a template: not a view of the scene file
-            ExpectReadable(*text, engine, found->second, sceneName + path);
-        }
-    }
-
-    void ExpectReadable(View& text, const Engine& engine, const Backdrop& backdrop,
-                        const std::string& what) {
-        if (backdrop.width == 0 || backdrop.height == 0)
-            return; // off the screen at rest
-        std::vector<TextLine> lines;
-        Rect ink = backdrop.box;
-        int pixels =
-            static_cast<int>(std::lround(text.text->fontSize * engine.Space().UnitsToPixels()));
-        // A text the game fills in later is measured with a word of its own language's length.
-        std::string shown = text.text->text;
-        if (shown.empty())
-            text.text->text = "Hamburgefonts";
-        {
-            std::vector<std::pair<View*, Vec2>> scaled;
-            for (View* p = &text; p; p = p->Parent()) {
-                scaled.emplace_back(p, p->scale);
-                p->scale = {1, 1};
-            }
-            std::optional<TextFit> fit = FitViewText(text, engine.Space(), layouts);
-            for (auto& [view, scale] : scaled)
-                view->scale = scale;
-            if (fit) {
-                lines = fit->lines;
-                pixels = fit->pixels;
-                // The lines are centred vertically; across they follow the alignment.
-                float w = std::min(fit->extent.x, ink.w), h = std::min(fit->extent.y, ink.h);
-                float x = text.text->align == TextAlign::Left    ? ink.x
-                          : text.text->align == TextAlign::Right ? ink.x + ink.w - w
-                                                                 : ink.x + (ink.w - w) / 2;
-                ink = {x, ink.y + (ink.h - h) / 2, w, h};
-            }
-        }
-        text.text->text = shown;
-        double required = pixels >= LARGE_PIXELS ? LARGE_RATIO : NORMAL_RATIO;
-        std::vector<Colour> colours;
-        for (const TextLine& line : lines)
-            for (const TextRun& run : line)
-                if (!run.text.empty() && run.text.find_first_not_of(' ') != std::string::npos)
-                    colours.push_back(run.colour);
-        if (colours.empty())
-            colours.push_back(text.text->colour);
-        int x0 = static_cast<int>(ink.x - backdrop.box.x),
-            y0 = static_cast<int>(ink.y - backdrop.box.y);
-        int x1 = std::min(backdrop.width, x0 + static_cast<int>(std::ceil(ink.w)));
-        int y1 = std::min(backdrop.height, y0 + static_cast<int>(std::ceil(ink.h)));
-        for (const Backdrop::Variant& variant : backdrop.variants) {
-            for (Colour colour : colours) {
-                std::vector<double> ratios;
-                for (int y = std::max(0, y0); y < y1; ++y)
-                    for (int x = std::max(0, x0); x < x1; ++x) {
-                        auto at = static_cast<std::size_t>(y * backdrop.width + x);
-                        Colour below = variant.pixels[at];
-                        if (variant.lightest.empty()) {
-                            ratios.push_back(
-                                Ratio(Luminance(Over(colour, below)), Luminance(below)));
-                            continue;
-                        }
-                        // The nearest luminance in the range is the worst.
-                        double dark = Luminance(below), light = Luminance(variant.lightest[at]);
-                        double own = Luminance(colour);
-                        ratios.push_back(own < dark    ? Ratio(own, dark)
-                                         : own > light ? Ratio(own, light)
-                                                       : 1.0);
-                    }
-                if (ratios.empty())
-                    continue;
-                auto k =
-                    static_cast<std::ptrdiff_t>(PERCENTILE * static_cast<double>(ratios.size()));
-                std::nth_element(ratios.begin(), ratios.begin() + k, ratios.end());
-                double ratio = ratios[static_cast<std::size_t>(k)];
-                char hex[10];
-                std::snprintf(hex, sizeof hex, "#%02x%02x%02x",
-                              static_cast<int>(colour.r * 255 + 0.5f),
-                              static_cast<int>(colour.g * 255 + 0.5f),
-                              static_cast<int>(colour.b * 255 + 0.5f));
-                EXPECT_GE(ratio, required)
-                    << what << " in " << GetParam() << ": " << hex << " text at " << pixels
-                    << " px has " << ratio << ":1 over " << variant.behind << " (\""
-                    << text.text->text << "\")";
-            }
+            ExpectTextReadable(*text, engine.Space(), layouts, found->second,
+                               sceneName + path + " in " + GetParam());
         }
     }
 
@@ -366,6 +397,8 @@ protected:
     SdlTextMeasurer measurer;
     TextLayoutCache layouts;
 };
+
+const char* const WORD = "SUN";
 
 TEST_P(Contrast, EveryTextStandsOutFromWhatLiesBehindIt) {
     const std::string language = GetParam();
@@ -377,6 +410,12 @@ TEST_P(Contrast, EveryTextStandsOutFromWhatLiesBehindIt) {
     game.OpenGame();
     View* main = ViewBinder::FindAny(game.engine->Root(), "mainCanvas");
     ASSERT_NE(main, nullptr);
+    // The warning names a word found twice in the orange of the word field.
+    View* warning = ViewBinder::FindAny(*main, "warningText");
+    ASSERT_TRUE(warning && warning->text);
+    const Localizable strings;
+    warning->text->text = strings.getString("hasbeenfound1", language) + " <color=#ffaf14>" + WORD +
+                          "</color> " + strings.getString("hasbeenfound2", language);
     ExpectReadable(*main, *game.engine, "game");
     PlatformServices services(*game.engine, game.device, RESOURCES, ProductSettings{});
     View* ads = ViewBinder::FindAny(game.engine->Root(), "AdsRoot");
@@ -386,5 +425,122 @@ TEST_P(Contrast, EveryTextStandsOutFromWhatLiesBehindIt) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, Contrast,
                          testing::Values("tr", "en", "de", "es", "fr", "it", "ja", "nl", "ru"));
+
+} // namespace
+
+namespace {
+
+// A template's copy where the game puts it, with the pictures the game may give its parts.
+struct Placed {
+    const char* name;
+    const char* parent; // a view of the scene, or a part of the copy of `within`
+    const char* within; // a template copied first under `parent`, or null
+    std::vector<std::pair<const char*, const char*>> sprites; // part, sprite
+    const char* state;
+    const char* sample; // what the game writes into its texts, as long as it gets
+};
+
+const Placed PLACED[] = {
+    {"tile", "LettersPanel", nullptr, {}, "on the board", "W"},
+    {"foundWordPanel", "foundWordRow1Panel", nullptr, {}, "a found word", "MWMWMW"},
+    {"letterFlight", "gamePagePanel", nullptr, {}, "a flying letter", "W"},
+    {"alternativeEntry", "wordColumn1Panel", nullptr, {}, "an extra word in the bucket", "MWMWMW"},
+    {"cityPanel", "levelsContent", nullptr, {}, "a city of the map", "Amsterdam"},
+    {"cityRow", "CityLevelsPanel", "cityPanel", {}, "a row of levels", "1565"},
+    {"cityRow",
+     "CityLevelsPanel",
+     "cityPanel",
+     {{"LevelImage1", "images/level_number_back_secili"},
+      {"LevelImage2", "images/level_number_back_secili"},
+      {"LevelImage3", "images/level_number_back_secili"},
+      {"LevelImage4", "images/level_number_back_secili"},
+      {"LevelImage5", "images/level_number_back_secili"}},
+     "the current level",
+     "1565"},
+    {"dayCell", "weekRow", "weekRow", {}, "a day of the calendar", "28"},
+    {"dayCell",
+     "weekRow",
+     "weekRow",
+     {{"DayImage", "images/daily_number_back_active"}},
+     "today",
+     "28"},
+};
+
+View* FindIn(View& root, const char* name) {
+    View* found = ViewBinder::FindAny(root, name);
+    if (!found)
+        ADD_FAILURE() << "no view " << name;
+    return found;
+}
+
+// The templates' texts get words at run time: each is measured with a word of typical length.
+TEST(ContrastOfCopies, EveryTemplateTextStandsOutWhereTheGameShowsIt) {
+    SdlFonts fonts("");
+    SdlTextMeasurer measurer(fonts);
+    TextLayoutCache layouts;
+    layouts.SetMeasurer(&measurer);
+    BackdropPainter painter;
+    for (const Placed& placed : PLACED) {
+        View* copy = nullptr;
+        int checked = 0;
+        painter.Paint(
+            "game",
+            [&](const Scene& scene, View& root) {
+                View* parent = nullptr;
+                if (placed.within) {
+                    View* outer =
+                        FindIn(root, placed.within == std::string("weekRow") ? "dailyWeeksPanel"
+                                                                             : "levelsContent");
+                    if (!outer)
+                        return;
+                    View* first = scene.Instantiate(placed.within, *outer);
+                    parent = placed.within == std::string("weekRow")
+                                 ? first
+                                 : FindIn(*first, placed.parent);
+                } else {
+                    parent = FindIn(root, placed.parent);
+                }
+                if (!parent)
+                    return;
+                copy = scene.Instantiate(placed.name, *parent);
+                for (auto [part, sprite] : placed.sprites)
+                    if (View* view = FindIn(*copy, part); view && view->image)
+                        view->image->sprite = sprite;
+                copy->scale = {1, 1};
+                std::vector<View*> texts;
+                TextViews(*copy, texts);
+                for (View* text : texts)
+                    text->text->text = placed.sample;
+            },
+            [&](const View& text) {
+                for (const View* v = &text; v; v = v->Parent())
+                    if (v == copy)
+                        return true;
+                return false;
+            },
+            [&](View& text, const std::string& path, const Backdrop& backdrop) {
+                ++checked;
+                ExpectTextReadable(text, painter.Space(), layouts, backdrop,
+                                   std::string(placed.name) + " as " + placed.state + ": " + path);
+            });
+        EXPECT_GT(checked, 0) << placed.name << " as " << placed.state;
+    }
+}
+
+// The engine's own demo scene (`--demo`) speaks no language of the tables: its texts stand.
+TEST(ContrastOfCopies, TheDemoSceneIsReadable) {
+    SdlFonts fonts("");
+    SdlTextMeasurer measurer(fonts);
+    TextLayoutCache layouts;
+    layouts.SetMeasurer(&measurer);
+    BackdropPainter painter;
+    int checked = 0;
+    painter.Paint("demo", {}, {},
+                  [&](View& text, const std::string& path, const Backdrop& backdrop) {
+                      ++checked;
+                      ExpectTextReadable(text, painter.Space(), layouts, backdrop, "demo" + path);
+                  });
+    EXPECT_GT(checked, 0);
+}
 
 } // namespace

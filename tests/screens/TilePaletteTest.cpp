@@ -1,5 +1,8 @@
 #include "screens/boardplay/TilePalette.h"
 
+#include "engine/SceneReader.h"
+#include "engine/ViewBinder.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -113,6 +116,28 @@ TEST(TilePalette, EveryTintReachesItsFace) {
             EXPECT_NEAR(base.r * tint.r, state.look->face.r, 1.0 / 255) << state.name;
             EXPECT_NEAR(base.g * tint.g, state.look->face.g, 1.0 / 255) << state.name;
             EXPECT_NEAR(base.b * tint.b, state.look->face.b, 1.0 / 255) << state.name;
+        }
+    }
+}
+
+double Luminance(Colour c) {
+    return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
+}
+
+// The letters are large text (a tile is at least 110 units wide, its letter two thirds of
+// that): 3:1 against every face of either palette, the trail's included.
+TEST(TilePalette, LettersStandOutFromEveryFace) {
+    Scene scene = SceneCatalog(std::string(ZEPHYRA_SOURCE_DIR) + "/resources").LoadByName("game");
+    View* label = ViewBinder::FindAny(*scene.templates.at("tile"), "LetterLabel");
+    ASSERT_TRUE(label && label->text);
+    double letter = Luminance(label->text->colour);
+    for (const TilePalette* palette : {&TilePalette::Standard(), &TilePalette::ColourBlind()}) {
+        std::vector<NamedLook> looks = States(*palette);
+        looks.push_back({"trail", &palette->trail});
+        for (const NamedLook& state : looks) {
+            double face = Luminance(state.look->face);
+            EXPECT_GE((std::max(face, letter) + 0.05) / (std::min(face, letter) + 0.05), 3.0)
+                << state.name;
         }
     }
 }

@@ -34,7 +34,7 @@ const TilePalette STANDARD{
 // The letters keep at least 3:1 against each face.
 const TilePalette COLOUR_BLIND{
     {"blueImage", NORMAL_FACE},   {"blueImage", Hex(0xe8a91a)}, {"blueImage", Hex(0x89cbe0)},
-    {"blueImage", Hex(0xbbe1e1)}, {"blueImage", Hex(0xb55000)}, {"blueImage", Hex(0x008662)},
+    {"blueImage", Hex(0xbbe1e1)}, {"blueImage", Hex(0xc05600)}, {"blueImage", Hex(0x008662)},
 };
 
 } // namespace
