@@ -267,6 +267,14 @@ private:
         DrawList list;
         BuildDrawList(engine.Root(), engine.Space(), engine.sprites, list);
         std::erase_if(list, [](const DrawCommand& c) { return c.kind == DrawKind::Text; });
+        // Only the box is read: the rest of the screen need not be filled.
+        DrawCommand clip;
+        clip.kind = DrawKind::PushClip;
+        clip.box = box;
+        list.insert(list.begin(), clip);
+        DrawCommand pop;
+        pop.kind = DrawKind::PopClip;
+        list.push_back(pop);
         renderer.Render(list);
         std::vector<Colour> pixels;
         pixels.reserve(static_cast<std::size_t>(box.w * box.h));
