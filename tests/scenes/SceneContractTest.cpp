@@ -135,6 +135,10 @@ const std::vector<std::string> CAPTIONED_BUTTONS = [] {
 }();
 
 const std::vector<std::string> REQUIRED_SPRITES{"blueImage",
+                                                "tileOutline",
+                                                "tileSearchMark",
+                                                "tileWrongMark",
+                                                "tileFoundMark",
                                                 "selectedImage",
                                                 "orangeImage",
                                                 "foundImage",
@@ -246,7 +250,8 @@ TEST_F(SceneContractGame, CaptionedButtonsHaveALabelText) {
 TEST_F(SceneContractGame, TemplatesHaveTheirNamedChildren) {
     const std::map<std::string, std::vector<std::string>> expected{
         {"tile",
-         {"LetterNormal", "LetterButton", "LetterLabel", "correcteffect", "patlamaDikey",
+         {"LetterBody", "LetterNormal", "LetterButton", "LetterLabel", "LetterOutline",
+          "LetterSearchMark", "LetterWrongMark", "LetterFoundMark", "correcteffect", "patlamaDikey",
           "patlamaYatay"}},
         {"foundWordPanel", {"text"}},
         {"particle", {}},
@@ -284,10 +289,13 @@ TEST_F(SceneContractGame, TileIsAHitTargetWithFadeGroupsAndALetter) {
     EXPECT_TRUE(tile.collider);
     EXPECT_EQ(tile.tag, "LetterButtonTag");
     EXPECT_TRUE(tile.fadeGroup);
-    ASSERT_NE(tile.FindChild("LetterNormal"), nullptr);
-    ASSERT_TRUE(tile.FindChild("LetterNormal")->image);
-    EXPECT_EQ(tile.FindChild("LetterNormal")->image->sprite, "blueImage");
-    View* inner = tile.FindChild("LetterButton");
+    // Everything drawn hangs under one body, which a rejected word shakes.
+    View* body = tile.FindChild("LetterBody");
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->FindChild("LetterNormal"), nullptr);
+    ASSERT_TRUE(body->FindChild("LetterNormal")->image);
+    EXPECT_EQ(body->FindChild("LetterNormal")->image->sprite, "blueImage");
+    View* inner = body->FindChild("LetterButton");
     ASSERT_NE(inner, nullptr);
     EXPECT_TRUE(inner->fadeGroup);
     ASSERT_NE(inner->FindChild("LetterLabel"), nullptr);

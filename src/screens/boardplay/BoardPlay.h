@@ -70,6 +70,9 @@ public:
     bool ReshuffleBoard() override;
     void EndLevel() override { ilksefer = 0; }
     void FadeOutBoard() override;
+    // Repaints the tiles on the board at once in the palette the player chose
+    // (`engine.access.colourBlindPalette`).
+    void ApplyPalette();
 
     // Level set-up (LevelSetup.cpp)
     Routine ResetGamePage();
@@ -110,6 +113,8 @@ public:
     void FoundWord(const std::string& word);
     void CorrectAll(const std::string& state);
     void IncorrectAll();
+    // Shakes the tiles of a word that is no word (or one already found).
+    void ShakeSelection();
     void ShowPraise(int wordsLeft);
     // Settling (BoardSettling.cpp)
     bool RemoveFoundWord(int height, int width);

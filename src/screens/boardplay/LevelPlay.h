@@ -46,7 +46,7 @@ public:
     virtual bool BlockedByPanel() const = 0;
     virtual void AddBoardBlocker(std::function<bool()> blocker) = 0;
 
-    // The background sprite of a tile ("blueImage", "orangeImage").
+    // Marks a tile for the letter search ("orangeImage") or unmarks it ("blueImage").
     virtual void MarkTile(int tile, const std::string& sprite) = 0;
     // The shuffle hint: the remaining words in a new order on a newly generated board. False
     // when no new board could be laid; the board then stays as it was.

@@ -232,8 +232,7 @@ Routine BoardPlay::GetGrid(float time) {
         LetterClass& tile = *LetterButton[i];
         const std::string& letter = board.o_lettersToType[i];
         tile.Entry().enabled = !letter.empty();
-        tile.LetterNormal->image->sprite = "blueImage";
-        tile.LetterNormal->image->colour = {1, 1, 1, 1};
+        tile.ResetLook();
         tile.view->scale = {1, 1};
         tile.SetLetter(letter);
         tile.view->fadeGroup->alpha = 1;
@@ -356,7 +355,13 @@ void BoardPlay::AddBoardBlocker(std::function<bool()> blocker) {
 
 void BoardPlay::MarkTile(int tile, const std::string& sprite) {
     if (tile >= 0 && tile < static_cast<int>(LetterButton.size()))
-        LetterButton[tile]->LetterNormal->image->sprite = sprite;
+        LetterButton[tile]->SetSearched(sprite == "orangeImage");
+}
+
+void BoardPlay::ApplyPalette() {
+    for (auto& tile : LetterButton)
+        if (tile->Alive())
+            tile->Repaint();
 }
 
 void BoardPlay::FadeOutBoard() {

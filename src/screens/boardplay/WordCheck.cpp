@@ -25,6 +25,7 @@ void BoardPlay::JudgeWord() {
         header.ShowWarning(context.Text("hasbeenfound1") + " <color=#ffaf14>" + word + "</color> " +
                            context.Text("hasbeenfound2"));
         IncorrectAll();
+        ShakeSelection();
     } else if (context.WordListForSelectedLanguage.Contains(word)) {
         board.bulunan_kelimelerList.push_back(word);
         IncorrectAll();
@@ -36,7 +37,14 @@ void BoardPlay::JudgeWord() {
             hooks.extraWord(letters);
     } else {
         IncorrectAll();
+        ShakeSelection();
     }
+}
+
+void BoardPlay::ShakeSelection() {
+    for (int cell : board.checkButtonid)
+        if (LetterClass* tile = TileInCell(cell))
+            tile->ShakeWrong();
 }
 
 void BoardPlay::FoundWord(const std::string& word) {
