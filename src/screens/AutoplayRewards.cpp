@@ -108,6 +108,11 @@ bool Autoplay::RewardStep(GamePage& page) {
         Pause(0.5);
         return true;
     }
+    if (!shopOpen && IsShown(rewards.shopPagePanel)) {
+        // A hint the player cannot pay for opens the shop: the bot closes it as it would its own.
+        shopOpen = true;
+        report("shop opened by a hint");
+    }
     if (shopOpen) {
         if (!IsShown(rewards.shopPagePanel)) {
             shopOpen = false;

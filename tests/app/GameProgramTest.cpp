@@ -162,6 +162,20 @@ TEST_F(GameProgram, TheBotWithTheLetterSearchFinishesEveryLevel) {
     }
 }
 
+TEST_F(GameProgram, TheBotClosesTheShopAHintItCannotPayForOpens) {
+    ASSERT_EQ(Run("--headless --frames 5 --device-language en").exitCode, 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path / "data" / "my_db.s3db").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE User SET coin = 0, free_search = 0, level = 8 WHERE id = 9",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    CommandResult result = Run("--headless --autoplay-search --autoplay 2");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("shop opened by a hint"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("level 9:"), std::string::npos) << result.output;
+}
+
 namespace {
 
 // Every row of the game's tables, in order, as text.
