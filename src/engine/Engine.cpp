@@ -38,6 +38,7 @@ Engine::Engine(Backend& backend)
     : audio(backend.Audio()), backend(&backend), root(std::make_unique<View>("Canvas")) {
     UpdateSpace();
     resized = false; // the first shape is no change
+    tweens.FollowOptions(&access);
 }
 
 void Engine::UpdateSpace() {
