@@ -266,7 +266,7 @@ void Engine::RunFrame() {
                             : renderer   ? renderer->Measurer()
                                          : nullptr);
     if (renderer || buildDrawListHeadless) {
-        BuildDrawList(*root, space, sprites, drawList, &textLayouts);
+        BuildDrawList(*root, space, sprites, drawList, &textLayouts, access.textScale);
     }
     if (renderer) {
         renderer->Render(drawList);

@@ -39,11 +39,33 @@ TextFitRequest RequestFor(const TextFacet& t, float unitsToPixels, Rect box) {
     return r;
 }
 
+// Larger text: the text at textScale, else a quarter smaller and so on, each no taller than its
+// box, else the text as at scale 1 (wrapping and shrinking as its view allows). A text that fits
+// at scale 1 therefore fits at every scale, and a few sizes are measured, not every size between.
+const TextFit& FitScaled(TextLayoutCache& layouts, const TextFacet& t, float unitsToPixels,
+                         Rect box, float textScale) {
+    TextFitRequest normal = RequestFor(t, unitsToPixels, box);
+    for (float scale = textScale; scale > 1.001f; scale -= 0.25f) {
+        TextFitRequest larger = normal;
+        larger.maxPixels =
+            std::min(static_cast<int>(std::lround(t.fontSize * unitsToPixels * scale)),
+                     static_cast<int>(box.h));
+        larger.minPixels = 0;
+        if (larger.maxPixels <= normal.maxPixels)
+            break;
+        const TextFit& fit = layouts.Fit(t.text, t.colour, larger);
+        if (!fit.overflows)
+            return fit;
+    }
+    return layouts.Fit(t.text, t.colour, normal);
+}
+
 struct Walker {
     const CanvasSpace& space;
     const SpriteResolver& sprites;
     DrawList& out;
     TextLayoutCache* layouts;
+    float textScale = 1;
 
     Vec2 Screen(const Affine& m, Vec2 local) const { return space.WorldToScreen(m.Apply(local)); }
 
@@ -145,13 +167,14 @@ struct Walker {
         cmd.align = t.align;
         cmd.alpha = alpha;
         cmd.box = ScreenBox(v, m);
-        if ((t.wrap || t.minFontSize > 0) && layouts && layouts->Measurer() && !t.text.empty()) {
-            const TextFit& fit =
-                layouts->Fit(t.text, t.colour, RequestFor(t, unitsToPixels, cmd.box));
+        bool fitted = t.wrap || t.minFontSize > 0 || textScale != 1;
+        if (fitted && layouts && layouts->Measurer() && !t.text.empty()) {
+            const TextFit& fit = FitScaled(*layouts, t, unitsToPixels, cmd.box, textScale);
             cmd.lines = fit.lines;
             cmd.fontPixels = static_cast<float>(fit.pixels);
         } else {
             cmd.lines = ParseMarkup(t.text, t.colour);
+            cmd.fontPixels *= textScale;
         }
         if (tint.shade != 1 || tint.disabled) {
             for (TextLine& line : cmd.lines) {
@@ -226,9 +249,9 @@ struct Walker {
 } // namespace
 
 void BuildDrawList(const View& root, const CanvasSpace& space, const SpriteResolver& sprites,
-                   DrawList& out, TextLayoutCache* layouts) {
+                   DrawList& out, TextLayoutCache* layouts, float textScale) {
     out.clear();
-    Walker walker{space, sprites, out, layouts};
+    Walker walker{space, sprites, out, layouts, textScale};
     Affine parent;
     if (root.Parent()) {
         parent = root.Parent()->WorldTransform();
@@ -237,15 +260,14 @@ void BuildDrawList(const View& root, const CanvasSpace& space, const SpriteResol
 }
 
 std::optional<TextFit> FitViewText(const View& view, const CanvasSpace& space,
-                                   TextLayoutCache& layouts) {
+                                   TextLayoutCache& layouts, float textScale) {
     if (!view.text || !layouts.Measurer()) {
         return std::nullopt;
     }
     Affine m = view.WorldTransform();
     SpriteResolver noSprites;
     DrawList unused;
-    Walker walker{space, noSprites, unused, &layouts};
+    Walker walker{space, noSprites, unused, &layouts, textScale};
     Rect box = walker.ScreenBox(view, m);
-    TextFitRequest r = RequestFor(*view.text, m.Scale().y * space.UnitsToPixels(), box);
-    return layouts.Fit(view.text->text, view.text->colour, r);
+    return FitScaled(layouts, *view.text, m.Scale().y * space.UnitsToPixels(), box, textScale);
 }
