@@ -105,6 +105,15 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resLevelList", "Die Levelliste ist nicht verwendbar:"},
     {"resInfo",
      "Dein Spielstand bleibt unverändert.\nEine Neuinstallation von Zephyra\nrepariert die Datei."},
+    // Display options: the second page of the settings panel.
+    {"displayOptions", "ANZEIGE"},
+    {"reducedMotion", "Bewegung reduzieren"},
+    {"colourBlindPalette", "Farbenblind-Palette"},
+    {"textSize", "Textgröße"},
+    {"textSizeNormal", "Normal"},
+    {"textSizeLarge", "Groß"},
+    {"textSizeLargest", "Sehr groß"},
+    {"displayNotSaved", "Anzeigeoptionen nicht gespeichert"},
 }));
 
 } // namespace

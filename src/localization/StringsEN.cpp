@@ -105,6 +105,15 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resTitle", "A game file is damaged"},
     {"resLevelList", "The level list cannot be used:"},
     {"resInfo", "Your progress has not been changed.\nReinstalling Zephyra repairs the file."},
+    // Display options: the second page of the settings panel.
+    {"displayOptions", "DISPLAY"},
+    {"reducedMotion", "Reduce motion"},
+    {"colourBlindPalette", "Colour-blind palette"},
+    {"textSize", "Text size"},
+    {"textSizeNormal", "Normal"},
+    {"textSizeLarge", "Large"},
+    {"textSizeLargest", "Largest"},
+    {"displayNotSaved", "Display options cannot be saved"},
 }));
 
 } // namespace

@@ -120,6 +120,15 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resTitle", "Un archivo del juego está dañado"},
     {"resLevelList", "La lista de niveles no se puede usar:"},
     {"resInfo", "Tu progreso no ha cambiado.\nReinstala Zephyra para reparar\nel archivo."},
+    // Display options: the second page of the settings panel.
+    {"displayOptions", "PANTALLA"},
+    {"reducedMotion", "Reducir movimiento"},
+    {"colourBlindPalette", "Paleta para daltónicos"},
+    {"textSize", "Tamaño del texto"},
+    {"textSizeNormal", "Normal"},
+    {"textSizeLarge", "Grande"},
+    {"textSizeLargest", "Muy grande"},
+    {"displayNotSaved", "No se pueden guardar las opciones"},
 }));
 
 } // namespace

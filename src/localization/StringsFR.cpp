@@ -106,6 +106,15 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resLevelList", "La liste des niveaux est inutilisable :"},
     {"resInfo",
      "Votre progression n'a pas été modifiée.\nRéinstallez Zephyra pour réparer\nle fichier."},
+    // Display options: the second page of the settings panel.
+    {"displayOptions", "AFFICHAGE"},
+    {"reducedMotion", "Réduire les animations"},
+    {"colourBlindPalette", "Couleurs pour daltoniens"},
+    {"textSize", "Taille du texte"},
+    {"textSizeNormal", "Normale"},
+    {"textSizeLarge", "Grande"},
+    {"textSizeLargest", "Très grande"},
+    {"displayNotSaved", "Options d'affichage non enregistrées"},
 }));
 
 } // namespace

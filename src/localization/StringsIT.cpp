@@ -104,6 +104,15 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resLevelList", "L'elenco dei livelli non è utilizzabile:"},
     {"resInfo",
      "I tuoi progressi non sono cambiati.\nReinstalla Zephyra per ripristinare\nil file."},
+    // Display options: the second page of the settings panel.
+    {"displayOptions", "SCHERMO"},
+    {"reducedMotion", "Riduci il movimento"},
+    {"colourBlindPalette", "Colori per daltonici"},
+    {"textSize", "Dimensione del testo"},
+    {"textSizeNormal", "Normale"},
+    {"textSizeLarge", "Grande"},
+    {"textSizeLargest", "Molto grande"},
+    {"displayNotSaved", "Impossibile salvare le opzioni"},
 }));
 
 } // namespace

@@ -104,6 +104,15 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resLevelList", "De levellijst is onbruikbaar:"},
     {"resInfo",
      "Je voortgang is niet gewijzigd.\nInstalleer Zephyra opnieuw om\nhet bestand te herstellen."},
+    // Display options: the second page of the settings panel.
+    {"displayOptions", "WEERGAVE"},
+    {"reducedMotion", "Minder beweging"},
+    {"colourBlindPalette", "Kleurenblind palet"},
+    {"textSize", "Tekstgrootte"},
+    {"textSizeNormal", "Normaal"},
+    {"textSizeLarge", "Groot"},
+    {"textSizeLargest", "Extra groot"},
+    {"displayNotSaved", "Weergave-opties niet opgeslagen"},
 }));
 
 } // namespace

@@ -118,6 +118,15 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resTitle", "Файл игры повреждён"},
     {"resLevelList", "Список уровней не читается:"},
     {"resInfo", "Твой прогресс не изменён.\nПереустанови Zephyra, чтобы\nвосстановить файл."},
+    // Display options: the second page of the settings panel.
+    {"displayOptions", "ЭКРАН"},
+    {"reducedMotion", "Уменьшить движение"},
+    {"colourBlindPalette", "Палитра для дальтоников"},
+    {"textSize", "Размер текста"},
+    {"textSizeNormal", "Обычный"},
+    {"textSizeLarge", "Крупный"},
+    {"textSizeLargest", "Очень крупный"},
+    {"displayNotSaved", "Не удалось сохранить настройки"},
 }));
 
 } // namespace

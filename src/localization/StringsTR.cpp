@@ -147,6 +147,15 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resTitle", "Bir oyun dosyası bozuk"},
     {"resLevelList", "Seviye listesi kullanılamıyor:"},
     {"resInfo", "İlerlemen değiştirilmedi.\nDosyayı onarmak için Zephyra'yı\nyeniden yükle."},
+    // Display options: the second page of the settings panel.
+    {"displayOptions", "GÖRÜNÜM"},
+    {"reducedMotion", "Hareketleri azalt"},
+    {"colourBlindPalette", "Renk körlüğü paleti"},
+    {"textSize", "Yazı boyutu"},
+    {"textSizeNormal", "Normal"},
+    {"textSizeLarge", "Büyük"},
+    {"textSizeLargest", "En büyük"},
+    {"displayNotSaved", "Görünüm ayarları kaydedilemedi"},
 }));
 
 } // namespace

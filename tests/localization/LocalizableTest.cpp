@@ -105,6 +105,12 @@ const std::vector<std::string> AD_CARD_KEYS = {
     "adVideoHint",  "adPopupTitle", "adPopupBody", "adPopupContinue", "adPopupWatch",
 };
 
+// The display options page of the settings panel, in every table.
+const std::vector<std::string> DISPLAY_KEYS = {
+    "displayOptions", "reducedMotion", "colourBlindPalette", "textSize",
+    "textSizeNormal", "textSizeLarge", "textSizeLargest",    "displayNotSaved",
+};
+
 std::set<std::string> KeysOf(std::span<const StringEntry> rows) {
     std::set<std::string> keys;
     for (const StringEntry& row : rows)
@@ -223,15 +229,17 @@ TEST(Strings, EachTableHoldsExactlyItsKeys) {
     };
     ASSERT_EQ(AD_CARD_KEYS.size(), 15u);
     const std::set<std::string> common =
-        Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &AD_CARD_KEYS});
+        Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &AD_CARD_KEYS, &DISPLAY_KEYS});
     const std::set<std::string> withDaily =
-        Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &DAILY_PUZZLE_KEYS, &AD_CARD_KEYS});
+        Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &DAILY_PUZZLE_KEYS, &AD_CARD_KEYS,
+               &DISPLAY_KEYS});
     const Case cases[] = {
         {"TR", StringsTR::Entries(), &StringsTR::getString,
          Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &DAILY_PUZZLE_KEYS,
-                &LANGUAGE_NAME_KEYS, &NUMBER_KEYS, &AD_CARD_KEYS})},
+                &LANGUAGE_NAME_KEYS, &NUMBER_KEYS, &AD_CARD_KEYS, &DISPLAY_KEYS})},
         {"EN", StringsEN::Entries(), &StringsEN::getString,
-         Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &englishDaily, &AD_CARD_KEYS})},
+         Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &englishDaily, &AD_CARD_KEYS,
+                &DISPLAY_KEYS})},
         {"DE", StringsDE::Entries(), &StringsDE::getString, common},
         {"ES", StringsES::Entries(), &StringsES::getString, withDaily},
         {"FR", StringsFR::Entries(), &StringsFR::getString, common},
@@ -240,7 +248,7 @@ TEST(Strings, EachTableHoldsExactlyItsKeys) {
         {"NL", StringsNL::Entries(), &StringsNL::getString, common},
         {"RU", StringsRU::Entries(), &StringsRU::getString, withDaily},
     };
-    ASSERT_EQ(cases[0].keys.size(), 125u);
+    ASSERT_EQ(cases[0].keys.size(), 133u);
     for (const Case& c : cases) {
         EXPECT_EQ(c.rows.size(), c.keys.size()) << c.table;
         EXPECT_EQ(KeysOf(c.rows), c.keys) << c.table;
@@ -306,7 +314,7 @@ TEST(Strings, CapitalLabelsStayCapitalInEveryLanguage) {
             EXPECT_FALSE(HasLowerCase(text)) << row.key << " in " << language << ": " << text;
         }
     }
-    EXPECT_EQ(capitalKeys, 15u) << "the English capital labels changed";
+    EXPECT_EQ(capitalKeys, 16u) << "the English capital labels changed";
 }
 
 TEST(Localizable, FillsInTheProductSettings) {

@@ -32,10 +32,11 @@ const Shown SPLASH_SHOWN[] = {
     {"dbRetry", {"databaseKeepButton"}},         {"dbQuit", {"databaseQuitButton"}},
 };
 const Shown GAME_NOTICES[] = {
-    {"saveDiskFull", {"warningText"}},   {"saveReadOnly", {"warningText"}},
-    {"saveFailed", {"warningText"}},     {"saveWorksAgain", {"warningText"}},
-    {"resTitle", {"resourceTitleText"}}, {"resLevelList", {"resourceMessageText"}},
-    {"resInfo", {"resourceInfoText"}},   {"dbQuit", {"resourceQuitButton"}},
+    {"saveDiskFull", {"warningText"}},         {"saveReadOnly", {"warningText"}},
+    {"saveFailed", {"warningText"}},           {"saveWorksAgain", {"warningText"}},
+    {"displayNotSaved", {"warningText"}},      {"resTitle", {"resourceTitleText"}},
+    {"resLevelList", {"resourceMessageText"}}, {"resInfo", {"resourceInfoText"}},
+    {"dbQuit", {"resourceQuitButton"}},
 };
 
 // The ad cards come from a scene of their own, laid over every screen.
