@@ -61,7 +61,7 @@ TEST_F(DisplayOptions, TheSecondPageOpensFromTheFirstAndTheBackKeyClosesItFirst)
     // However the panel went away from the second page, it opens on its first.
     OpenPage();
     Show(panels.settingsPanel, false);
-    game.Tap(*game.Page().Header().settingsButton);
+    panels.SettingsButtonClick();
     EXPECT_TRUE(IsShown(panels.settingsCard));
     EXPECT_FALSE(IsShown(panels.displayCard));
 }
