@@ -1,6 +1,7 @@
 #include "engine/ViewRenderer.h"
 
 #include "engine/TextLayout.h"
+#include "engine/TextMeasurer.h"
 #include "engine/View.h"
 
 #include <algorithm>
@@ -39,9 +40,10 @@ TextFitRequest RequestFor(const TextFacet& t, float unitsToPixels, Rect box) {
     return r;
 }
 
-// Larger text: the text at textScale, else a quarter smaller and so on, each no taller than its
-// box, else the text as at scale 1 (wrapping and shrinking as its view allows). A text that fits
-// at scale 1 therefore fits at every scale, and a few sizes are measured, not every size between.
+// Larger text: the text at textScale, else a quarter smaller and so on, each only where its
+// lines fit the box with their full line height, else the text as at scale 1 (wrapping and
+// shrinking as its view allows). A text that fits at scale 1 therefore fits at every scale, and a
+// few sizes are measured, not every size between.
 const TextFit& FitScaled(TextLayoutCache& layouts, const TextFacet& t, float unitsToPixels,
                          Rect box, float textScale) {
     TextFitRequest normal = RequestFor(t, unitsToPixels, box);
@@ -54,7 +56,10 @@ const TextFit& FitScaled(TextLayoutCache& layouts, const TextFacet& t, float uni
         if (larger.maxPixels <= normal.maxPixels)
             break;
         const TextFit& fit = layouts.Fit(t.text, t.colour, larger);
-        if (!fit.overflows)
+        // Larger text keeps whole lines of room, so a tile's letter does not fill its tile.
+        float height =
+            static_cast<float>(fit.lines.size()) * layouts.Measurer()->LineHeight(fit.pixels);
+        if (!fit.overflows && height <= box.h + 0.5f)
             return fit;
     }
     return layouts.Fit(t.text, t.colour, normal);
