@@ -1,7 +1,6 @@
 #include "engine/ViewRenderer.h"
 
 #include "engine/TextLayout.h"
-#include "engine/TextMeasurer.h"
 #include "engine/View.h"
 
 #include <algorithm>
@@ -13,6 +12,9 @@ namespace {
 constexpr float HELD_SHADE = 0.75f;
 constexpr float DISABLED_GREY = 0.6f;
 constexpr float DISABLED_ALPHA = 0.5f;
+// Larger text takes at most this share of its box's height, so glyphs keep clear of the box's
+// edges (a tile's letter of its tile's border).
+constexpr float LARGER_TEXT_FILL = 0.92f;
 
 // How a button's state changes the colours of its subtree.
 struct Tint {
@@ -41,7 +43,7 @@ TextFitRequest RequestFor(const TextFacet& t, float unitsToPixels, Rect box) {
 }
 
 // Larger text: the text at textScale, else a quarter smaller and so on, each only where its
-// lines fit the box with their full line height, else the text as at scale 1 (wrapping and
+// lines fit the box in both directions, else the text as at scale 1 (wrapping and
 // shrinking as its view allows). A text that fits at scale 1 therefore fits at every scale, and a
 // few sizes are measured, not every size between.
 const TextFit& FitScaled(TextLayoutCache& layouts, const TextFacet& t, float unitsToPixels,
@@ -51,15 +53,12 @@ const TextFit& FitScaled(TextLayoutCache& layouts, const TextFacet& t, float uni
         TextFitRequest larger = normal;
         larger.maxPixels =
             std::min(static_cast<int>(std::lround(t.fontSize * unitsToPixels * scale)),
-                     static_cast<int>(box.h));
+                     static_cast<int>(box.h * LARGER_TEXT_FILL));
         larger.minPixels = 0;
         if (larger.maxPixels <= normal.maxPixels)
             break;
         const TextFit& fit = layouts.Fit(t.text, t.colour, larger);
-        // Larger text keeps whole lines of room, so a tile's letter does not fill its tile.
-        float height =
-            static_cast<float>(fit.lines.size()) * layouts.Measurer()->LineHeight(fit.pixels);
-        if (!fit.overflows && height <= box.h + 0.5f)
+        if (!fit.overflows && fit.extent.y <= box.h + 0.5f)
             return fit;
     }
     return layouts.Fit(t.text, t.colour, normal);

@@ -217,7 +217,7 @@ TEST_F(TextViewDrawing, LargerTextGrowsWhereItFitsAndNeverShrinksBelowItsSize) {
         {1.5f, 5, 0, 100, 30},  {1.5f, 13, 0, 100, 30},  {1.5f, 15, 0, 100, 25},
         {1.5f, 18, 0, 100, 20}, {1.5f, 30, 0, 100, 20},  {1.5f, 30, 10, 100, 13},
         {1.25f, 5, 0, 100, 25}, {1.25f, 17, 0, 100, 20}, {1.0f, 5, 0, 100, 20},
-        {1.5f, 5, 0, 50, 20}, // a larger line would be taller than the box
+        {1.5f, 5, 0, 50, 23}, // at most 92 % of the box's height
     };
     for (const Case& c : cases) {
         engine.access.textScale = c.scale;
