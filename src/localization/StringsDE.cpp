@@ -108,7 +108,7 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     // Display options: the second page of the settings panel.
     {"displayOptions", "ANZEIGE"},
     {"reducedMotion", "Bewegung reduzieren"},
-    {"colourBlindPalette", "Farbenblind-Palette"},
+    {"colourBlindPalette", "Palette für Farbenblinde"},
     {"textSize", "Textgröße"},
     {"textSizeNormal", "Normal"},
     {"textSizeLarge", "Groß"},

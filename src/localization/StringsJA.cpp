@@ -103,7 +103,7 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     // Display options: the second page of the settings panel.
     {"displayOptions", "表示"},
     {"reducedMotion", "動きを減らす"},
-    {"colourBlindPalette", "色覚サポート配色"},
+    {"colourBlindPalette", "色覚サポート"},
     {"textSize", "文字サイズ"},
     {"textSizeNormal", "標準"},
     {"textSizeLarge", "大"},
