@@ -40,19 +40,21 @@ long long CountViews(const View& view) {
 }
 
 // The display options file of this run, its options (problems logged) and, in a window, the
-// desktop's reduced-motion setting; all before the first frame.
+// desktop's reduced-motion setting; all before the first frame. Headless runs are tests, bots and
+// the monkey: they touch a display options file only when given one with --config-dir, so they
+// can be repeated and never change the player's.
 std::filesystem::path LoadDisplayOptions(const ProgramOptions& o, Engine& engine) {
-    std::filesystem::path folder =
-        o.configDir.empty() ? DefaultConfigFolder() : std::filesystem::path(o.configDir);
-    std::filesystem::path file =
-        folder.empty() ? std::filesystem::path{} : folder / DISPLAY_SETTINGS_FILE_NAME;
-    if (file.empty())
+    namespace fs = std::filesystem;
+    fs::path folder = !o.configDir.empty() ? fs::path(o.configDir)
+                      : o.headless         ? fs::path{}
+                                           : DefaultConfigFolder();
+    fs::path file = folder.empty() ? fs::path{} : folder / DISPLAY_SETTINGS_FILE_NAME;
+    if (file.empty() && !o.headless)
         DebugLog("display settings: neither XDG_CONFIG_HOME nor HOME is set; the display "
                  "options last for this run only");
     DisplaySettingsRead read = file.empty() ? DisplaySettingsRead{} : ReadDisplaySettings(file);
     for (const std::string& problem : read.problems)
         DebugLog(problem);
-    // Headless runs are tests and bots: the desktop does not change them.
     std::optional<bool> desktop = o.headless ? std::nullopt : DesktopReducedMotion();
     engine.access = ResolveAccessOptions(read.settings, desktop);
     return file;
