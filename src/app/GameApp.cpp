@@ -4,6 +4,8 @@
 #include "content/GenerateLetterMatrix.h"
 #include "content/RandomBytes.h"
 #include "engine/DebugLog.h"
+#include "engine/DesktopMotion.h"
+#include "engine/DisplaySettingsFile.h"
 #include "engine/Engine.h"
 #include "engine/FrameTimes.h"
 #include "engine/InjectingBackend.h"
@@ -35,6 +37,27 @@ long long CountViews(const View& view) {
     for (const auto& child : view.Children())
         count += CountViews(*child);
     return count;
+}
+
+// The display options file of this run, its options (problems logged) and, in a window, the
+// desktop's reduced-motion setting; all before the first frame. Headless runs are tests, bots and
+// the monkey: they touch a display options file only when given one with --config-dir, so they
+// can be repeated and never change the player's.
+std::filesystem::path LoadDisplayOptions(const ProgramOptions& o, Engine& engine) {
+    namespace fs = std::filesystem;
+    fs::path folder = !o.configDir.empty() ? fs::path(o.configDir)
+                      : o.headless         ? fs::path{}
+                                           : DefaultConfigFolder();
+    fs::path file = folder.empty() ? fs::path{} : folder / DISPLAY_SETTINGS_FILE_NAME;
+    if (file.empty() && !o.headless)
+        DebugLog("display settings: neither XDG_CONFIG_HOME nor HOME is set; the display "
+                 "options last for this run only");
+    DisplaySettingsRead read = file.empty() ? DisplaySettingsRead{} : ReadDisplaySettings(file);
+    for (const std::string& problem : read.problems)
+        DebugLog(problem);
+    std::optional<bool> desktop = o.headless ? std::nullopt : DesktopReducedMotion();
+    engine.access = ResolveAccessOptions(read.settings, desktop);
+    return file;
 }
 
 } // namespace
@@ -75,6 +98,7 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources,
     ProductSettings product = LoadProductSettings(resources / "settings/product.json");
     PlatformServices platformServices(engine, *device, resources, product, o.noAds);
     ScreenHost host(engine, *device, resources, product);
+    host.displaySettingsFile = LoadDisplayOptions(o, engine);
     host.LoadScreen(0);
 
     std::unique_ptr<Autoplay> bot;

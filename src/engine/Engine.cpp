@@ -38,6 +38,7 @@ Engine::Engine(Backend& backend)
     : audio(backend.Audio()), backend(&backend), root(std::make_unique<View>("Canvas")) {
     UpdateSpace();
     resized = false; // the first shape is no change
+    tweens.FollowOptions(&access);
 }
 
 void Engine::UpdateSpace() {
@@ -302,7 +303,7 @@ void Engine::RunFrame() {
                             : renderer   ? renderer->Measurer()
                                          : nullptr);
     if (renderer || buildDrawListHeadless) {
-        BuildDrawList(*root, space, sprites, drawList, &textLayouts);
+        BuildDrawList(*root, space, sprites, drawList, &textLayouts, access.textScale);
         focus.AppendRing(*root, space, drawList);
     }
     if (renderer) {

@@ -7,6 +7,8 @@
 #include <cmath>
 
 void EmitBurst(Engine& engine, const Scene& scene, View& emitter, const ParticleBurst& burst) {
+    if (engine.access.reducedMotion)
+        return;
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     auto& random = engine.tweens.Random();
     for (int i = 0; i < burst.count; ++i) {

@@ -19,4 +19,5 @@ struct ParticleBurst {
     Colour colour{1, 1, 1, 1};
 };
 
+// Emits nothing with reduced motion.
 void EmitBurst(Engine& engine, const Scene& scene, View& emitter, const ParticleBurst& burst);

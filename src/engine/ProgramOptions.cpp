@@ -2,6 +2,7 @@
 
 #include "engine/CommandLine.h"
 #include "engine/DataFolder.h"
+#include "engine/DisplaySettingsFile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -71,6 +72,8 @@ CommandLine GameCommandLine(ProgramOptions& o, const std::string& program = "zep
         program, "[OPTION]...",
         {
             TextOption("data-dir", "DIR", "keep the database and log in DIR", o.dataDir),
+            TextOption("config-dir", "DIR",
+                       "keep the display options (text size, motion, palette) in DIR", o.configDir),
             TextOption("resources", "DIR", "read resources from DIR", o.resources),
             language,
             TextOption("font", "FILE", "draw text with this font file", o.font),
@@ -146,7 +149,10 @@ std::string ProgramUsage(const std::string& programName) {
                     "  log          " +
                     std::string(LOG_FILE_NAME) +
                     " in the data folder, with the last runs' logs beside it as " + LOG_FILE_NAME +
-                    ".1, .2, ...\n";
+                    ".1, .2, ...\n"
+                    "  display      " +
+                    std::string(DISPLAY_SETTINGS_FILE_NAME) +
+                    " in $XDG_CONFIG_HOME/zephyra, or ~/.config/zephyra\n";
     return line.Usage();
 }
 
@@ -163,6 +169,11 @@ std::optional<PathProblem> CheckProgramPaths(const ProgramOptions& o,
             return PathProblem{named + ": is a folder, not a font file", true};
         if (!fs::is_regular_file(font))
             return PathProblem{named + ": is not a regular file", true};
+    }
+    if (!o.configDir.empty()) {
+        fs::file_status config = fs::status(o.configDir, error);
+        if (fs::exists(config) && !fs::is_directory(config))
+            return PathProblem{"--config-dir " + o.configDir + ": is not a folder", true};
     }
     bool given = !o.resources.empty();
     std::string named = (given ? "--resources " : "resources folder ") + resources.string();

@@ -10,6 +10,7 @@
 // The desktop program's command line.
 struct ProgramOptions {
     std::string dataDir;
+    std::string configDir; // the display options file's folder; empty for the desktop's
     std::string resources;
     std::string deviceLanguage;
     std::string font;

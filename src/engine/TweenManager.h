@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AccessOptions.h"
 #include "engine/Tween.h"
 
 #include <memory>
@@ -19,8 +20,13 @@ public:
     size_t Count() const { return tweens.size(); }
     // Shakes draw their directions from here, so runs can be repeated.
     std::mt19937& Random() { return random; }
+    // Reads reduced motion from these options (the engine's own, which outlive the manager).
+    void FollowOptions(const AccessOptions* value) { options = value; }
+    // Punches and shakes then keep their timing but move nothing; flights become fades.
+    bool ReducedMotion() const { return options && options->reducedMotion; }
 
 private:
     std::vector<std::unique_ptr<Tween>> tweens;
     std::mt19937 random{12345};
+    const AccessOptions* options = nullptr;
 };

@@ -53,13 +53,18 @@ Vec2 AlongPoints(const std::vector<Vec2>& pts, float t) {
     return Lerp(pts[i], pts[i + 1], pos - static_cast<float>(i));
 }
 
+// With reduced motion the offset is dropped, frame by frame, but the tween runs its full time so
+// whatever waits for its completion happens when it would have.
 template <typename Get, typename Set>
 Tween& Offsetting(TweenManager& m, View& v, float duration, Get get, Set set,
                   std::function<Vec2(float)> offset) {
     auto from = std::make_shared<Vec2>();
+    TweenManager* manager = &m;
     Tween& t = m.Add(std::make_unique<Tween>(
         v.lifetime.Watch(), duration, [from, get] { *from = get(); },
-        [from, set, offset](float e) { set(*from + offset(e)); }));
+        [from, set, offset, manager](float e) {
+            set(manager->ReducedMotion() ? *from : *from + offset(e));
+        }));
     return t.SetEase(Ease::Linear);
 }
 
@@ -106,6 +111,34 @@ Tween& AnchorMove(TweenManager& m, View& v, Vec2 anchored, float duration, Axes 
     return Moving(
         m, v, anchored, duration, axes, [p] { return p->anchoredPosition; },
         [p](Vec2 a) { p->anchoredPosition = a; });
+}
+
+Tween& Flight(TweenManager& m, View& v, Vec2 world, float duration) {
+    View* p = &v;
+    struct Path {
+        Vec2 from;
+        bool fade = false;
+    };
+    auto path = std::make_shared<Path>();
+    TweenManager* manager = &m;
+    return m.Add(std::make_unique<Tween>(
+        v.lifetime.Watch(), duration,
+        [=] {
+            path->from = p->WorldPosition();
+            path->fade = manager->ReducedMotion();
+            if (path->fade) {
+                p->SetWorldPosition(world);
+                if (!p->fadeGroup)
+                    p->fadeGroup.emplace();
+            }
+        },
+        [=](float e) {
+            if (!path->fade) {
+                p->SetWorldPosition(Lerp(path->from, world, e));
+            } else if (p->fadeGroup) {
+                p->fadeGroup->alpha = 1 - std::abs(2 * e - 1);
+            }
+        }));
 }
 
 Tween& Scale(TweenManager& m, View& v, Vec2 to, float duration) {

@@ -14,6 +14,9 @@ namespace Tweens {
 
 Tween& Move(TweenManager& m, View& v, Vec2 world, float duration, Axes axes = Axes::Both);
 Tween& AnchorMove(TweenManager& m, View& v, Vec2 anchored, float duration, Axes axes = Axes::Both);
+// A picture flying to a world position, or with reduced motion a short fade in and out there;
+// either way it arrives (completes) after the same time.
+Tween& Flight(TweenManager& m, View& v, Vec2 world, float duration);
 Tween& Scale(TweenManager& m, View& v, Vec2 to, float duration);
 Tween& Scale(TweenManager& m, View& v, float to, float duration);
 // The rotation is interpolated as a number, so 720 turns twice.
@@ -24,6 +27,7 @@ Tween& TextAlpha(TweenManager& m, View& v, float to, float duration);
 Tween& FillAmount(TweenManager& m, View& v, float to, float duration);
 Tween& Volume(TweenManager& m, AudioChannel& channel, float to, float duration);
 
+// With reduced motion punches and shakes leave their value alone for their whole duration.
 // Punches swing towards punch and back, vibrato times, overshooting by elasticity (0..1), and
 // end at the start value.
 Tween& PunchScale(TweenManager& m, View& v, Vec2 punch, float duration, int vibrato = 10,

@@ -12,6 +12,9 @@ namespace {
 constexpr float HELD_SHADE = 0.75f;
 constexpr float DISABLED_GREY = 0.6f;
 constexpr float DISABLED_ALPHA = 0.5f;
+// Larger text takes at most this share of its box's height, so glyphs keep clear of the box's
+// edges (a tile's letter of its tile's border).
+constexpr float LARGER_TEXT_FILL = 0.92f;
 
 // How a button's state changes the colours of its subtree.
 struct Tint {
@@ -39,11 +42,34 @@ TextFitRequest RequestFor(const TextFacet& t, float unitsToPixels, Rect box) {
     return r;
 }
 
+// Larger text: the text at textScale, else a quarter smaller and so on, each only where its
+// lines fit the box in both directions, else the text as at scale 1 (wrapping and
+// shrinking as its view allows). A text that fits at scale 1 therefore fits at every scale, and a
+// few sizes are measured, not every size between.
+const TextFit& FitScaled(TextLayoutCache& layouts, const TextFacet& t, float unitsToPixels,
+                         Rect box, float textScale) {
+    TextFitRequest normal = RequestFor(t, unitsToPixels, box);
+    for (float scale = textScale; scale > 1.001f; scale -= 0.25f) {
+        TextFitRequest larger = normal;
+        larger.maxPixels =
+            std::min(static_cast<int>(std::lround(t.fontSize * unitsToPixels * scale)),
+                     static_cast<int>(box.h * LARGER_TEXT_FILL));
+        larger.minPixels = 0;
+        if (larger.maxPixels <= normal.maxPixels)
+            break;
+        const TextFit& fit = layouts.Fit(t.text, t.colour, larger);
+        if (!fit.overflows && fit.extent.y <= box.h + 0.5f)
+            return fit;
+    }
+    return layouts.Fit(t.text, t.colour, normal);
+}
+
 struct Walker {
     const CanvasSpace& space;
     const SpriteResolver& sprites;
     DrawList& out;
     TextLayoutCache* layouts;
+    float textScale = 1;
 
     Vec2 Screen(const Affine& m, Vec2 local) const { return space.WorldToScreen(m.Apply(local)); }
 
@@ -145,13 +171,14 @@ struct Walker {
         cmd.align = t.align;
         cmd.alpha = alpha;
         cmd.box = ScreenBox(v, m);
-        if ((t.wrap || t.minFontSize > 0) && layouts && layouts->Measurer() && !t.text.empty()) {
-            const TextFit& fit =
-                layouts->Fit(t.text, t.colour, RequestFor(t, unitsToPixels, cmd.box));
+        bool fitted = t.wrap || t.minFontSize > 0 || textScale != 1;
+        if (fitted && layouts && layouts->Measurer() && !t.text.empty()) {
+            const TextFit& fit = FitScaled(*layouts, t, unitsToPixels, cmd.box, textScale);
             cmd.lines = fit.lines;
             cmd.fontPixels = static_cast<float>(fit.pixels);
         } else {
             cmd.lines = ParseMarkup(t.text, t.colour);
+            cmd.fontPixels *= textScale;
         }
         if (tint.shade != 1 || tint.disabled) {
             for (TextLine& line : cmd.lines) {
@@ -226,9 +253,9 @@ struct Walker {
 } // namespace
 
 void BuildDrawList(const View& root, const CanvasSpace& space, const SpriteResolver& sprites,
-                   DrawList& out, TextLayoutCache* layouts) {
+                   DrawList& out, TextLayoutCache* layouts, float textScale) {
     out.clear();
-    Walker walker{space, sprites, out, layouts};
+    Walker walker{space, sprites, out, layouts, textScale};
     Affine parent;
     if (root.Parent()) {
         parent = root.Parent()->WorldTransform();
@@ -237,15 +264,14 @@ void BuildDrawList(const View& root, const CanvasSpace& space, const SpriteResol
 }
 
 std::optional<TextFit> FitViewText(const View& view, const CanvasSpace& space,
-                                   TextLayoutCache& layouts) {
+                                   TextLayoutCache& layouts, float textScale) {
     if (!view.text || !layouts.Measurer()) {
         return std::nullopt;
     }
     Affine m = view.WorldTransform();
     SpriteResolver noSprites;
     DrawList unused;
-    Walker walker{space, noSprites, unused, &layouts};
+    Walker walker{space, noSprites, unused, &layouts, textScale};
     Rect box = walker.ScreenBox(view, m);
-    TextFitRequest r = RequestFor(*view.text, m.Scale().y * space.UnitsToPixels(), box);
-    return layouts.Fit(view.text->text, view.text->colour, r);
+    return FitScaled(layouts, *view.text, m.Scale().y * space.UnitsToPixels(), box, textScale);
 }

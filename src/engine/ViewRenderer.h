@@ -15,11 +15,13 @@ using SpriteResolver = std::function<std::string(const std::string& key)>;
 
 // Walks the active view tree in draw order (parents first, later siblings on top) and emits the
 // draw list the backends share, so the window and the offscreen screenshots are the same code.
-// Text views that wrap or shrink are laid out through layouts when it has a measurer.
+// Text views that wrap or shrink are laid out through layouts when it has a measurer. Every text
+// is drawn textScale times larger where its rectangle has room, wrapping and shrinking as its
+// view allows, never smaller than at scale 1.
 void BuildDrawList(const View& root, const CanvasSpace& space, const SpriteResolver& sprites,
-                   DrawList& out, TextLayoutCache* layouts = nullptr);
+                   DrawList& out, TextLayoutCache* layouts = nullptr, float textScale = 1);
 
 // The lines and size a text view takes in its rectangle as drawn now (wrapping and shrinking as
 // its facet asks, measured either way); nothing without a text facet or a measurer.
 std::optional<TextFit> FitViewText(const View& view, const CanvasSpace& space,
-                                   TextLayoutCache& layouts);
+                                   TextLayoutCache& layouts, float textScale = 1);

@@ -107,6 +107,15 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
      "Dein Spielstand bleibt unverändert.\nEine Neuinstallation von Zephyra\nrepariert die Datei."},
     // End-of-level recap: the title over the extra words found in the level.
     {"recapExtraWords", "Extrawörter"},
+    // Display options: the second page of the settings panel.
+    {"displayOptions", "ANZEIGE"},
+    {"reducedMotion", "Bewegung reduzieren"},
+    {"colourBlindPalette", "Palette für Farbenblinde"},
+    {"textSize", "Textgröße"},
+    {"textSizeNormal", "Normal"},
+    {"textSizeLarge", "Groß"},
+    {"textSizeLargest", "Sehr groß"},
+    {"displayNotSaved", "Anzeigeoptionen nicht gespeichert"},
 }));
 
 } // namespace

@@ -107,6 +107,15 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resInfo", "Your progress has not been changed.\nReinstalling Zephyra repairs the file."},
     // End-of-level recap: the title over the extra words found in the level.
     {"recapExtraWords", "Extra words"},
+    // Display options: the second page of the settings panel.
+    {"displayOptions", "DISPLAY"},
+    {"reducedMotion", "Reduce motion"},
+    {"colourBlindPalette", "Colour-blind palette"},
+    {"textSize", "Text size"},
+    {"textSizeNormal", "Normal"},
+    {"textSizeLarge", "Large"},
+    {"textSizeLargest", "Largest"},
+    {"displayNotSaved", "Display options cannot be saved"},
 }));
 
 } // namespace

@@ -122,6 +122,15 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resInfo", "Tu progreso no ha cambiado.\nReinstala Zephyra para reparar\nel archivo."},
     // End-of-level recap: the title over the extra words found in the level.
     {"recapExtraWords", "Palabras extra"},
+    // Display options: the second page of the settings panel.
+    {"displayOptions", "PANTALLA"},
+    {"reducedMotion", "Reducir movimiento"},
+    {"colourBlindPalette", "Paleta para daltónicos"},
+    {"textSize", "Tamaño del texto"},
+    {"textSizeNormal", "Normal"},
+    {"textSizeLarge", "Grande"},
+    {"textSizeLargest", "Muy grande"},
+    {"displayNotSaved", "No se pueden guardar las opciones"},
 }));
 
 } // namespace

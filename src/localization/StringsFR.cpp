@@ -108,6 +108,15 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
      "Votre progression n'a pas été modifiée.\nRéinstallez Zephyra pour réparer\nle fichier."},
     // End-of-level recap: the title over the extra words found in the level.
     {"recapExtraWords", "Mots extra"},
+    // Display options: the second page of the settings panel.
+    {"displayOptions", "AFFICHAGE"},
+    {"reducedMotion", "Réduire les animations"},
+    {"colourBlindPalette", "Couleurs pour daltoniens"},
+    {"textSize", "Taille du texte"},
+    {"textSizeNormal", "Normale"},
+    {"textSizeLarge", "Grande"},
+    {"textSizeLargest", "Très grande"},
+    {"displayNotSaved", "Options d'affichage non enregistrées"},
 }));
 
 } // namespace

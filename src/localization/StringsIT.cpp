@@ -106,6 +106,15 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
      "I tuoi progressi non sono cambiati.\nReinstalla Zephyra per ripristinare\nil file."},
     // End-of-level recap: the title over the extra words found in the level.
     {"recapExtraWords", "Parole extra"},
+    // Display options: the second page of the settings panel.
+    {"displayOptions", "SCHERMO"},
+    {"reducedMotion", "Riduci il movimento"},
+    {"colourBlindPalette", "Colori per daltonici"},
+    {"textSize", "Dimensione del testo"},
+    {"textSizeNormal", "Normale"},
+    {"textSizeLarge", "Grande"},
+    {"textSizeLargest", "Molto grande"},
+    {"displayNotSaved", "Impossibile salvare le opzioni"},
 }));
 
 } // namespace

@@ -102,6 +102,15 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
      "進行状況は変更されていません。\nZephyraを再インストールすると\nファイルが修復されます。"},
     // End-of-level recap: the title over the extra words found in the level.
     {"recapExtraWords", "追加ワード"},
+    // Display options: the second page of the settings panel.
+    {"displayOptions", "表示"},
+    {"reducedMotion", "動きを減らす"},
+    {"colourBlindPalette", "色覚サポート"},
+    {"textSize", "文字サイズ"},
+    {"textSizeNormal", "標準"},
+    {"textSizeLarge", "大"},
+    {"textSizeLargest", "特大"},
+    {"displayNotSaved", "表示設定を保存できません"},
 }));
 
 } // namespace

@@ -106,6 +106,15 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
      "Je voortgang is niet gewijzigd.\nInstalleer Zephyra opnieuw om\nhet bestand te herstellen."},
     // End-of-level recap: the title over the extra words found in the level.
     {"recapExtraWords", "Extra woorden"},
+    // Display options: the second page of the settings panel.
+    {"displayOptions", "WEERGAVE"},
+    {"reducedMotion", "Minder beweging"},
+    {"colourBlindPalette", "Kleurenblind palet"},
+    {"textSize", "Tekstgrootte"},
+    {"textSizeNormal", "Normaal"},
+    {"textSizeLarge", "Groot"},
+    {"textSizeLargest", "Extra groot"},
+    {"displayNotSaved", "Weergave-opties niet opgeslagen"},
 }));
 
 } // namespace

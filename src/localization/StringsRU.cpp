@@ -120,6 +120,15 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resInfo", "Твой прогресс не изменён.\nПереустанови Zephyra, чтобы\nвосстановить файл."},
     // End-of-level recap: the title over the extra words found in the level.
     {"recapExtraWords", "Дополнительные слова"},
+    // Display options: the second page of the settings panel.
+    {"displayOptions", "ЭКРАН"},
+    {"reducedMotion", "Уменьшить движение"},
+    {"colourBlindPalette", "Палитра для дальтоников"},
+    {"textSize", "Размер текста"},
+    {"textSizeNormal", "Обычный"},
+    {"textSizeLarge", "Крупный"},
+    {"textSizeLargest", "Очень крупный"},
+    {"displayNotSaved", "Не удалось сохранить настройки"},
 }));
 
 } // namespace

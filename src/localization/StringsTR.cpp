@@ -149,6 +149,15 @@ constexpr auto TABLE = MakeStringTable(std::to_array<StringEntry>({
     {"resInfo", "İlerlemen değiştirilmedi.\nDosyayı onarmak için Zephyra'yı\nyeniden yükle."},
     // End-of-level recap: the title over the extra words found in the level.
     {"recapExtraWords", "Ekstra kelimeler"},
+    // Display options: the second page of the settings panel.
+    {"displayOptions", "GÖRÜNÜM"},
+    {"reducedMotion", "Hareketleri azalt"},
+    {"colourBlindPalette", "Renk körlüğü paleti"},
+    {"textSize", "Yazı boyutu"},
+    {"textSizeNormal", "Normal"},
+    {"textSizeLarge", "Büyük"},
+    {"textSizeLargest", "En büyük"},
+    {"displayNotSaved", "Görünüm ayarları kaydedilemedi"},
 }));
 
 } // namespace

@@ -19,4 +19,6 @@ struct GameContext {
     ProductSettings product;
     // Replaces the current screen with the screen of this index at the next frame.
     std::function<void(int index)> loadScreen;
+    // Where the player's display options are saved; empty: they last for the run only.
+    std::filesystem::path displaySettingsFile;
 };

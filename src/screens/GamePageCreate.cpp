@@ -89,6 +89,8 @@ void GamePage::ConnectControllers() {
     };
 
     hints.openShop = [this] { rewards.ShopButtonClick(); };
+    // The tiles on the board take the palette at once.
+    settings.displayChanged = [this] { boardPlay.ApplyPalette(); };
 
     CompletionHooks& end = completion.hooks;
     end.bucketPayout = [this] { return hints.BucketPayout(); };
@@ -169,6 +171,14 @@ void GamePage::WireButtons(ViewBinder& binder) {
         {"closeLangButton", [this] { settings.CloseLanguage(); }, true},
         {"languageButton", [this] { settings.LanguageButtonClick(); }, true},
         {"tutorialOkButton", [this] { tutorial.TutorialOkButtonClick(); }, false},
+        // The display options page of the settings panel
+        {"displayOptionsButton", [this] { settings.DisplayOptionsButtonClick(); }, false},
+        {"displayBackButton", [this] { settings.CloseDisplayOptions(); }, false},
+        {"reducedMotionButton", [this] { settings.ReducedMotionButtonClick(); }, false},
+        {"colourBlindButton", [this] { settings.ColourBlindButtonClick(); }, false},
+        {"textSizeNormalButton", [this] { settings.TextSizeButtonClick(0); }, false},
+        {"textSizeLargeButton", [this] { settings.TextSizeButtonClick(1); }, false},
+        {"textSizeLargestButton", [this] { settings.TextSizeButtonClick(2); }, false},
         // Bonus rewards, the shop and the videos
         {"shopButton", [this] { rewards.ShopButtonClick(); }, true},
         {"giftCollectButton", [this] { rewards.GiftCollectButtonClick(); }, true},

@@ -215,6 +215,15 @@ void GamePage::SetTexts() {
         {"dailyWarningText", "dailyWarning"},
         {"dailyCollectCoinButton", "collect"},
         {"dailyCollectStarButton", "collect"},
+        // The display options page of the settings panel
+        {"displayOptionsButton", "displayOptions"},
+        {"displayTitleText", "displayOptions"},
+        {"reducedMotionText", "reducedMotion"},
+        {"colourBlindText", "colourBlindPalette"},
+        {"textSizeText", "textSize"},
+        {"textSizeNormalButton", "textSizeNormal"},
+        {"textSizeLargeButton", "textSizeLarge"},
+        {"textSizeLargestButton", "textSizeLargest"},
     };
     for (const Entry& entry : ENTRIES)
         SetNamedCaption(entry.view, context.Text(entry.key));

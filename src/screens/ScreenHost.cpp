@@ -58,7 +58,8 @@ bool ScreenHost::ApplyPendingScreen() {
     scene = std::make_unique<Scene>(SceneCatalog(resources).LoadByIndex(next));
     root = engine.Root().AddChild(std::move(scene->root));
     context = std::make_unique<GameContext>(GameContext{engine, *scene, *root, device, resources,
-                                                        product, [this](int i) { LoadScreen(i); }});
+                                                        product, [this](int i) { LoadScreen(i); },
+                                                        displaySettingsFile});
     index = next;
     if (next == 0) {
         splash = std::make_unique<SplashScreen>(*context);

@@ -25,6 +25,8 @@ public:
     ScreenHost& operator=(const ScreenHost&) = delete;
 
     void LoadScreen(int index) { pending = index; }
+    // Where the screens save the player's display options; empty saves nothing.
+    std::filesystem::path displaySettingsFile;
     // Switches to the screen asked for, if any; call between frames. Throws SceneError,
     // ResourceError or DatabaseError naming the file when the new screen cannot be built.
     bool ApplyPendingScreen();

@@ -31,6 +31,8 @@ TEST_F(GameProgram, RefusesBadOptionsNamingTheRealProblem) {
         std::string message;
     };
     const Case cases[] = {
+        {"--headless --config-dir " + (dir.path / "plain").string(), 2,
+         "--config-dir " + (dir.path / "plain").string() + ": is not a folder"},
         {"--headless --frames 99999999999999", 2,
          "--frames 99999999999999 is too big: at most 2147483647"},
         {"--headless --font /tmp", 2, "--font /tmp: is a folder, not a font file"},
@@ -40,6 +42,7 @@ TEST_F(GameProgram, RefusesBadOptionsNamingTheRealProblem) {
          "--resources " + dir.path.string() + ": not a resources folder"},
         {"--bogus", 2, "unknown option '--bogus'"},
     };
+    dir.Write("plain", "");
     for (const Case& c : cases) {
         CommandResult result = Run(c.arguments);
         EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments << "\n" << result.output;
@@ -49,6 +52,25 @@ TEST_F(GameProgram, RefusesBadOptionsNamingTheRealProblem) {
     }
     // What went wrong after the start is in the log too, each line with its time.
     EXPECT_NE(Log().find(" zephyra: --resources " + dir.path.string()), std::string::npos) << Log();
+}
+
+TEST_F(GameProgram, ADamagedDisplayOptionsFileIsNamedAndTheGameRunsWithDefaults) {
+    std::filesystem::path file =
+        dir.Write("config/display.ini", "textScale = 7\nreducedMotion = true\nnonsense\n");
+    CommandResult result =
+        Run("--headless --frames 30 --config-dir " + (dir.path / "config").string());
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    for (const std::string& message :
+         {"display settings " + file.string() +
+              " line 1: textScale \"7\" is not one of 1, 1.25, 1.5; using 1",
+          "display settings " + file.string() + " line 3: \"nonsense\" is not a setting"}) {
+        EXPECT_NE(result.output.find(message), std::string::npos) << result.output;
+        EXPECT_NE(Log().find(message), std::string::npos);
+    }
+    // Reading it changes nothing: the file is only written when an option changes in the game.
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              "textScale = 7\nreducedMotion = true\nnonsense\n");
 }
 
 TEST_F(GameProgram, WithoutADisplayTheWindowIsRefusedNamingHeadless) {

@@ -34,7 +34,9 @@ TEST(ProgramOptions, ReadsEveryOption) {
                                        "--autoplay-videos",
                                        "--no-ads",
                                        "--screenshot-on",
-                                       "giftPanel"});
+                                       "giftPanel",
+                                       "--config-dir",
+                                       "cfg"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const ProgramOptions& o = *parsed.options;
     EXPECT_EQ(o.dataDir, "d");
@@ -51,6 +53,7 @@ TEST(ProgramOptions, ReadsEveryOption) {
     EXPECT_TRUE(o.autoplayVideos);
     EXPECT_TRUE(o.noAds);
     EXPECT_EQ(o.screenshotOn, "giftPanel");
+    EXPECT_EQ(o.configDir, "cfg");
     EXPECT_EQ(o.windowWidth, 600);
     EXPECT_EQ(o.windowHeight, 800);
     EXPECT_TRUE(o.autoplayDaily);
@@ -103,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--data-dir"}, "--data-dir needs a value"},
         BadArgs{{"--screenshot", "--headless"}, "--screenshot needs a value"},
         BadArgs{{"--resources="}, "--resources needs a value"},
+        BadArgs{{"--config-dir="}, "--config-dir needs a value"},
+        BadArgs{{"--config-dir"}, "--config-dir needs a value"},
         BadArgs{{"--headless=yes"}, "unknown option '--headless=yes'"},
         BadArgs{{"--autoplay-settings=1"}, "unknown option '--autoplay-settings=1'"},
         BadArgs{{"--autoplay", "-3"}, "--autoplay needs a whole number of levels, at least 1"},
@@ -133,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProgramOptions, HelpNamesTheDataFolderAndTheLogFile) {
     std::string usage = ProgramUsage("zephyra");
     for (const char* part : {"--data-dir DIR", "--window-size WxH", "-h, --help", "-V, --version",
-                             "~/.local/share/zephyra", "my_db.s3db", "zephyra.log"})
+                             "~/.local/share/zephyra", "my_db.s3db", "zephyra.log",
+                             "--config-dir DIR", "display.ini", "~/.config/zephyra"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     EXPECT_TRUE(ParseProgramOptions({"-h"}).options->help);
     EXPECT_TRUE(ParseProgramOptions({"--version"}).options->version);
@@ -184,6 +190,18 @@ TEST_F(ProgramPaths, NameTheFileAndTheRealProblem) {
                   (c.font.empty() ? "--resources " : "--font ") + path + c.message);
         EXPECT_TRUE(problem->fromOption);
     }
+}
+
+TEST_F(ProgramPaths, AConfigFolderThatIsAFileIsAUsageError) {
+    ProgramOptions o;
+    o.configDir = (dir.path / "plain").string();
+    auto problem = CheckProgramPaths(o, dir.path / "res");
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->message, "--config-dir " + o.configDir + ": is not a folder");
+    EXPECT_TRUE(problem->fromOption);
+    // A folder not made yet is made when the options are first saved.
+    o.configDir = (dir.path / "new" / "zephyra").string();
+    EXPECT_FALSE(CheckProgramPaths(o, dir.path / "res"));
 }
 
 TEST_F(ProgramPaths, MissingInstalledResourcesAreNoUsageError) {

@@ -203,4 +203,30 @@ TEST_F(TextViewDrawing, AShrinkingViewDrawsAtTheSizeThatFits) {
     EXPECT_EQ(TextCommand().fontPixels, 20) << "a view without a minimum keeps its size";
 }
 
+// Larger text: the chosen size where the rectangle has room, else a step smaller, never below
+// the size the text has at scale 1. The box is 200 x 50 pixels and the font 20 pixels.
+TEST_F(TextViewDrawing, LargerTextGrowsWhereItFitsAndNeverShrinksBelowItsSize) {
+    struct Case {
+        float scale;
+        int characters;
+        float minFontSize;
+        float boxHeight; // units
+        int pixels;
+    };
+    const Case cases[] = {
+        {1.5f, 5, 0, 100, 30},  {1.5f, 13, 0, 100, 30},  {1.5f, 15, 0, 100, 25},
+        {1.5f, 18, 0, 100, 20}, {1.5f, 30, 0, 100, 20},  {1.5f, 30, 10, 100, 13},
+        {1.25f, 5, 0, 100, 25}, {1.25f, 17, 0, 100, 20}, {1.0f, 5, 0, 100, 20},
+        {1.5f, 5, 0, 50, 23}, // at most 92 % of the box's height
+    };
+    for (const Case& c : cases) {
+        engine.access.textScale = c.scale;
+        label->text->text = std::string(static_cast<std::size_t>(c.characters), 'x');
+        label->text->minFontSize = c.minFontSize;
+        label->sizeDelta = {400, c.boxHeight};
+        EXPECT_EQ(TextCommand().fontPixels, c.pixels)
+            << c.characters << " characters at scale " << c.scale;
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 #include "engine/Tweens.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,72 @@ TEST_F(TweenTest, VolumeFadeDrivesTheChannel) {
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records.back().kind, SoundRecord::Kind::Volume);
     EXPECT_FLOAT_EQ(records.back().volume, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Every punch and shake with reduced motion: the value never moves, and the completion still
+// comes at the tween's full duration.
+TEST_F(TweenTest, ReducedMotionKeepsPunchesAndShakesStillButOnTime) {
+    engine.access.reducedMotion = true;
+    using Start = std::function<Tween&(View&)>;
+    const std::vector<std::pair<const char*, Start>> kinds = {
+        {"PunchScale",
+         [&](View& v) -> Tween& {
+             return Tweens::PunchScale(engine.tweens, v, {0.3f, 0.3f}, 0.5f);
+         }},
+        {"PunchPosition",
+         [&](View& v) -> Tween& {
+             return Tweens::PunchPosition(engine.tweens, v, {30, 30}, 0.5f);
+         }},
+        {"ShakeScale",
+         [&](View& v) -> Tween& { return Tweens::ShakeScale(engine.tweens, v, 0.5f); }},
+        {"ShakePosition",
+         [&](View& v) -> Tween& {
+             return Tweens::ShakePosition(engine.tweens, v, 0.5f, {{20, 20}, 10, 90, true});
+         }},
+    };
+    for (const auto& [name, start] : kinds) {
+        View* v = Add(engine.Root(), name, {10, 10}, {50, 50});
+        double done = -1;
+        start(*v).SetDelay(0.1f).OnComplete([&] { done = engine.GameTime(); });
+        double started = engine.GameTime();
+        for (int i = 0; i < 80; ++i) {
+            Step(0.01);
+            EXPECT_EQ(v->anchoredPosition, (Vec2{50, 50})) << name;
+            EXPECT_EQ(v->scale, (Vec2{1, 1})) << name;
+        }
+        EXPECT_NEAR(done - started, 0.6, 0.011) << name << " completes after delay and duration";
+    }
+}
+
+TEST_F(TweenTest, AFlightBecomesAFadeAtItsDestinationWithReducedMotion) {
+    for (bool reduced : {false, true}) {
+        engine.access.reducedMotion = reduced;
+        View* v = Add(engine.Root(), "coin", {10, 10}, {0, 0});
+        double done = -1;
+        double started = engine.GameTime();
+        Tweens::Flight(engine.tweens, *v, {200, 100}, 0.4f).SetEase(Ease::Linear).OnComplete([&] {
+            done = engine.GameTime();
+        });
+        Step(0.1, 2);
+        if (reduced) {
+            EXPECT_EQ(v->WorldPosition(), (Vec2{200, 100})) << "already at the counter";
+            ASSERT_TRUE(v->fadeGroup);
+            EXPECT_NEAR(v->fadeGroup->alpha, 1, 1e-3) << "fully shown halfway";
+        } else {
+            EXPECT_NEAR(v->WorldPosition().x, 100, 1e-3) << "halfway along the way";
+            EXPECT_FALSE(v->fadeGroup);
+        }
+        Step(0.1, 2);
+        EXPECT_NEAR(done - started, 0.4, 0.011) << "arrives on time either way";
+        EXPECT_EQ(v->WorldPosition(), (Vec2{200, 100}));
+        if (reduced) {
+            EXPECT_NEAR(v->fadeGroup->alpha, 0, 1e-3) << "faded out on arrival";
+        }
+    }
 }
 
 } // namespace

@@ -107,6 +107,12 @@ const std::vector<std::string> AD_CARD_KEYS = {
 // The end-of-level recap's texts, in every table.
 const std::vector<std::string> RECAP_KEYS = {"recapExtraWords"};
 
+// The display options page of the settings panel, in every table.
+const std::vector<std::string> DISPLAY_KEYS = {
+    "displayOptions", "reducedMotion", "colourBlindPalette", "textSize",
+    "textSizeNormal", "textSizeLarge", "textSizeLargest",    "displayNotSaved",
+};
+
 std::set<std::string> KeysOf(std::span<const StringEntry> rows) {
     std::set<std::string> keys;
     for (const StringEntry& row : rows)
@@ -224,17 +230,18 @@ TEST(Strings, EachTableHoldsExactlyItsKeys) {
         std::set<std::string> keys;
     };
     ASSERT_EQ(AD_CARD_KEYS.size(), 15u);
-    const std::set<std::string> common =
-        Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &AD_CARD_KEYS, &RECAP_KEYS});
-    const std::set<std::string> withDaily = Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS,
-                                                   &DAILY_PUZZLE_KEYS, &AD_CARD_KEYS, &RECAP_KEYS});
+    const std::set<std::string> common = Union(
+        {&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &AD_CARD_KEYS, &RECAP_KEYS, &DISPLAY_KEYS});
+    const std::set<std::string> withDaily =
+        Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &DAILY_PUZZLE_KEYS, &AD_CARD_KEYS,
+               &RECAP_KEYS, &DISPLAY_KEYS});
     const Case cases[] = {
         {"TR", StringsTR::Entries(), &StringsTR::getString,
          Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &DAILY_PUZZLE_KEYS,
-                &LANGUAGE_NAME_KEYS, &NUMBER_KEYS, &AD_CARD_KEYS, &RECAP_KEYS})},
+                &LANGUAGE_NAME_KEYS, &NUMBER_KEYS, &AD_CARD_KEYS, &RECAP_KEYS, &DISPLAY_KEYS})},
         {"EN", StringsEN::Entries(), &StringsEN::getString,
          Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &englishDaily, &AD_CARD_KEYS,
-                &RECAP_KEYS})},
+                &RECAP_KEYS, &DISPLAY_KEYS})},
         {"DE", StringsDE::Entries(), &StringsDE::getString, common},
         {"ES", StringsES::Entries(), &StringsES::getString, withDaily},
         {"FR", StringsFR::Entries(), &StringsFR::getString, common},
@@ -243,7 +250,7 @@ TEST(Strings, EachTableHoldsExactlyItsKeys) {
         {"NL", StringsNL::Entries(), &StringsNL::getString, common},
         {"RU", StringsRU::Entries(), &StringsRU::getString, withDaily},
     };
-    ASSERT_EQ(cases[0].keys.size(), 126u);
+    ASSERT_EQ(cases[0].keys.size(), 134u);
     for (const Case& c : cases) {
         EXPECT_EQ(c.rows.size(), c.keys.size()) << c.table;
         EXPECT_EQ(KeysOf(c.rows), c.keys) << c.table;
@@ -261,9 +268,9 @@ TEST(Strings, EachTableHoldsExactlyItsKeys) {
 TEST(Strings, EveryTextIsWellFormed) {
     const Localizable strings;
     for (const char* language : LANGUAGES) {
-        for (const std::string& key :
-             Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS, &DAILY_PUZZLE_KEYS,
-                    &LANGUAGE_NAME_KEYS, &NUMBER_KEYS, &AD_CARD_KEYS, &RECAP_KEYS})) {
+        for (const std::string& key : Union({&COMMON_KEYS, &STORAGE_KEYS, &RESOURCE_KEYS,
+                                             &DAILY_PUZZLE_KEYS, &LANGUAGE_NAME_KEYS, &NUMBER_KEYS,
+                                             &AD_CARD_KEYS, &RECAP_KEYS, &DISPLAY_KEYS})) {
             const std::string text = strings.getString(key, language);
             SCOPED_TRACE(key + " in " + language + ": " + text);
             EXPECT_EQ(text.empty(), IsDocumentedEmpty(key, language));
@@ -309,7 +316,7 @@ TEST(Strings, CapitalLabelsStayCapitalInEveryLanguage) {
             EXPECT_FALSE(HasLowerCase(text)) << row.key << " in " << language << ": " << text;
         }
     }
-    EXPECT_EQ(capitalKeys, 15u) << "the English capital labels changed";
+    EXPECT_EQ(capitalKeys, 16u) << "the English capital labels changed";
 }
 
 TEST(Localizable, FillsInTheProductSettings) {

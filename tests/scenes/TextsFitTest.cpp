@@ -1,4 +1,5 @@
 #include "content/GetLogo.h"
+#include "engine/DisplaySettingsFile.h"
 #include "engine/Layout.h"
 #include "engine/ViewBinder.h"
 #include "engine/ViewRenderer.h"
@@ -32,10 +33,11 @@ const Shown SPLASH_SHOWN[] = {
     {"dbRetry", {"databaseKeepButton"}},         {"dbQuit", {"databaseQuitButton"}},
 };
 const Shown GAME_NOTICES[] = {
-    {"saveDiskFull", {"warningText"}},   {"saveReadOnly", {"warningText"}},
-    {"saveFailed", {"warningText"}},     {"saveWorksAgain", {"warningText"}},
-    {"resTitle", {"resourceTitleText"}}, {"resLevelList", {"resourceMessageText"}},
-    {"resInfo", {"resourceInfoText"}},   {"dbQuit", {"resourceQuitButton"}},
+    {"saveDiskFull", {"warningText"}},         {"saveReadOnly", {"warningText"}},
+    {"saveFailed", {"warningText"}},           {"saveWorksAgain", {"warningText"}},
+    {"displayNotSaved", {"warningText"}},      {"resTitle", {"resourceTitleText"}},
+    {"resLevelList", {"resourceMessageText"}}, {"resInfo", {"resourceInfoText"}},
+    {"dbQuit", {"resourceQuitButton"}},
 };
 
 // The ad cards come from a scene of their own, laid over every screen.
@@ -164,15 +166,18 @@ protected:
             scaled.emplace_back(p, p->scale);
             p->scale = {1, 1};
         }
-        auto fit = FitViewText(v, engine.Space(), cache);
+        // At every text size the player may choose.
+        for (float textScale : {1.0f, 1.5f}) {
+            auto fit = FitViewText(v, engine.Space(), cache, textScale);
+            ASSERT_TRUE(fit);
+            EXPECT_FALSE(fit->overflows)
+                << what << " overflows in " << GetParam() << " at text scale " << textScale
+                << ": \"" << v.text->text << "\" needs " << fit->extent.x << " x " << fit->extent.y
+                << " px at " << fit->pixels << " px in " << fit->lines.size() << " lines";
+        }
         for (auto& [view, scale] : scaled) {
             view->scale = scale;
         }
-        ASSERT_TRUE(fit);
-        EXPECT_FALSE(fit->overflows)
-            << what << " overflows in " << GetParam() << ": \"" << v.text->text << "\" needs "
-            << fit->extent.x << " x " << fit->extent.y << " px at " << fit->pixels << " px in "
-            << fit->lines.size() << " lines";
     }
     // Puts text into the view (or the button's label) and checks it fits there.
     void ExpectFitsIn(GameHarness& game, const std::string& viewName, const std::string& text) {

@@ -64,13 +64,19 @@ void CollectCoins::Counting(ControllerContext& context, View& basCoin, View& son
     for (int k = 0; k < 4; ++k) {
         View* copy = mainCanvas.AddChild(basCoin.Clone());
         copy->SetActive(true);
+        // With reduced motion the burst is not seen: the coins only fade in at the counter.
+        if (tweens.ReducedMotion()) {
+            if (!copy->fadeGroup)
+                copy->fadeGroup.emplace();
+            copy->fadeGroup->alpha = 0;
+        }
         // Under another parent the local placement would put the copy elsewhere.
         if (!sameParent)
             copy->SetWorldPosition(basCoin.WorldPosition());
         Burst(tweens, *copy, *start, clonecoins_array[k] * scalefactor, duration)
             .SetDelay(delay)
             .OnComplete([=, &tweens] {
-                Tweens::Move(tweens, *copy, target->WorldPosition(), duration)
+                Tweens::Flight(tweens, *copy, target->WorldPosition(), duration)
                     .SetDelay(0.1f * static_cast<float>(k + 1))
                     .SetEase(ease)
                     .OnComplete([=, &tweens] {
@@ -94,7 +100,7 @@ CollectCoins::CollectCoins(ControllerContext& context, View& basCoin, View& sonC
     TweenManager& tweens = context.engine.tweens;
     View* coin = &basCoin;
     View* target = &sonCoin;
-    Tweens::Move(tweens, basCoin, sonCoin.WorldPosition(), animationDuration)
+    Tweens::Flight(tweens, basCoin, sonCoin.WorldPosition(), animationDuration)
         .SetEase(animationEase)
         .OnComplete([coin, target, &tweens] {
             coin->Destroy();
@@ -113,7 +119,7 @@ CollectCoins::CollectCoins(ControllerContext& context, const std::string& letter
         if (View* text = copy->FindChild("text"); text && text->text)
             text->text->text = letter.letter;
         copy->SetWorldPosition(letter.from);
-        Tweens::Move(tweens, *copy, sonCoin.WorldPosition(), 0.5f)
+        Tweens::Flight(tweens, *copy, sonCoin.WorldPosition(), 0.5f)
             .SetEase(animationEase)
             .OnComplete([copy, target, &tweens] {
                 copy->Destroy();

@@ -23,7 +23,16 @@ Settings::Settings(ControllerContext& context, HeaderBar& header, LevelPlay& pla
         .Bind(languageButton, "languageButton")
         .Bind(closeSetButton, "closeSetButton")
         .Bind(closeLangButton, "closeLangButton")
-        .Bind(shopPagePanel, "shopPagePanel");
+        .Bind(shopPagePanel, "shopPagePanel")
+        .Bind(settingsCard, "settingsCard")
+        .Bind(displayCard, "displayCard")
+        .Bind(displayOptionsButton, "displayOptionsButton")
+        .Bind(displayBackButton, "displayBackButton")
+        .Bind(reducedMotionButton, "reducedMotionButton")
+        .Bind(colourBlindButton, "colourBlindButton")
+        .Bind(textSizeButtons[0], "textSizeNormalButton")
+        .Bind(textSizeButtons[1], "textSizeLargeButton")
+        .Bind(textSizeButtons[2], "textSizeLargestButton");
     for (int i = 0; i < static_cast<int>(LANGUAGE_BUTTON_CODES.size()); ++i)
         if (View* button = binder.Find("languageButton" + std::to_string(i)))
             languageButtons.push_back(button);
@@ -45,6 +54,7 @@ void Settings::SettingsButtonClick() {
     Show(header.settingsButton, false);
     Show(header.levelsButton, false);
     Show(header.backButton, true);
+    ShowPage(false);
     Show(settingsPanel, true);
     tutorial.HideTutorial();
 }
@@ -124,6 +134,10 @@ void Settings::LangSelectButtonClick(int buttonIndex) {
 }
 
 bool Settings::HandleBack() {
+    if (DisplayOptionsShown()) {
+        CloseDisplayOptions();
+        return true;
+    }
     if (!IsShown(settingsPanel) && !IsShown(languagePanel))
         return false;
     Show(settingsPanel, false);
