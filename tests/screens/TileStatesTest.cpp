@@ -115,6 +115,21 @@ TEST(TilePalette, ApplyPaletteRepaintsTheBoardAtOnce) {
               TilePalette::Tint(TilePalette::Standard().searched));
 }
 
+TEST(TilePalette, TheSettingsSwitchRepaintsTheBoardBeneathIt) {
+    auto game = Game(false);
+    GamePage& page = game->Page();
+    game->Tap(*page.HintButtons().searchLetterButton);
+    const LetterClass& searched = *page.Play().Tiles()[2];
+    ASSERT_TRUE(searched.Searched());
+    game->Tap(*page.Header().settingsButton);
+    game->Tap(*page.SettingsPanels().displayOptionsButton);
+    game->Tap(*page.SettingsPanels().colourBlindButton);
+    EXPECT_TRUE(game->engine->access.colourBlindPalette);
+    const TileLook& look = TilePalette::ColourBlind().searched;
+    EXPECT_EQ(searched.LetterNormal->image->sprite, look.sprite);
+    EXPECT_EQ(searched.LetterNormal->image->colour, TilePalette::Tint(look));
+}
+
 // A word that is no word shakes its tiles, unless the player asked for less motion; the tiles
 // come back to their places either way.
 TEST(TileShake, ARejectedWordShakesUnlessMotionIsReduced) {
