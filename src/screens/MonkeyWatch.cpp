@@ -187,7 +187,12 @@ std::optional<std::string> MonkeyWatch::CheckBoard(GamePage& page) {
             return std::nullopt; // still moving
         }
     }
-    // The cursor follows its tile at the next frame's input: judged once the board stood still.
+    // The cursor follows its tile at the next frame's input: judged once the board stood still
+    // with the same tiles for two frames.
+    if (board.holdrealid != standingCells) {
+        standingCells = board.holdrealid;
+        standingFrames = 0;
+    }
     if (++standingFrames >= 2)
         if (auto fault = CheckCursor(page))
             return fault;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 class Engine;
 class GamePage;
@@ -43,5 +44,6 @@ private:
     bool restartTapped = false;        // the last dialog's restart may reset the level
     std::set<const View*> announced;   // taps told by WillTap whose click is still to come
     int standingFrames = 0;            // frames running the board's tiles stood on their cells
+    std::vector<int> standingCells;    // the cells' tiles while they stand
     std::optional<std::string> clickFault;
 };
