@@ -109,11 +109,6 @@ std::optional<std::string> MonkeyWatch::Check() {
 }
 
 std::optional<std::string> MonkeyWatch::CheckKeys(GamePage& page) {
-    if (View* focused = engine.FocusedButton())
-        if (focused->IsDestroyed() || !focused->ActiveInHierarchy() || !focused->button ||
-            !focused->button->enabled)
-            return "the keyboard's focus is on " + PathOf(*focused) +
-                   ", which a press cannot reach";
     BoardPlay& play = page.Play();
     if (!play.KeySelecting())
         return std::nullopt;

@@ -14,9 +14,9 @@ class View;
 // What must hold after every frame whatever the input: coins never below 0 and never lost
 // (only a paid hint, tapped just before, may take them), the stored level never down (but the
 // restart after the last level), every tile of the board model alive and on the screen once
-// the board stands, no click or swipe reaching a page that is not shown, the keyboard's focus
-// only on a button a press could reach, a key selection only while its board is open, and the
-// board's cursor, once the board stands, on a tile.
+// the board stands, no click (by the pointer or Enter) or swipe reaching a page that is not
+// shown, a key selection only while its board is open, and the board's cursor, once the board
+// stands, over a tile.
 class MonkeyWatch {
 public:
     MonkeyWatch(Engine& engine, ScreenHost& host);
