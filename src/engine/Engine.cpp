@@ -251,7 +251,9 @@ void Engine::RunClicks() {
     auto pending = std::move(clicks);
     clicks.clear();
     for (auto& [view, life] : pending) {
-        if (life.expired() || !view->button || !view->button->enabled) {
+        // An earlier click of the frame may have closed the button's panel (Enter twice).
+        if (life.expired() || !view->button || !view->button->enabled ||
+            !view->ActiveInHierarchy()) {
             continue;
         }
         if (clickObserver)

@@ -6,6 +6,7 @@
 #include "screens/GamePage.h"
 #include "screens/ScreenHost.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -43,6 +44,18 @@ Monkey::Monkey(Engine& engine, ScreenHost& host, InjectingBackend& input, std::u
 Monkey::~Monkey() {
     engine.clickObserver = nullptr;
 }
+
+namespace {
+
+PlatformEvent KeyEvent(Key key, bool shift = false) {
+    PlatformEvent e{PlatformEvent::Kind::Key, {}};
+    e.key = {key, shift};
+    return e;
+}
+
+constexpr std::array<Key, 4> ARROWS = {Key::Up, Key::Down, Key::Left, Key::Right};
+
+} // namespace
 
 void Monkey::Queue(std::vector<PlatformEvent> frame) {
     sent += static_cast<long long>(frame.size());
@@ -85,6 +98,8 @@ void Monkey::Step() {
         idleFrames = Roll(1, 20);
     } else if (roll < 86) {
         Resize();
+    } else if (roll < 94) {
+        PressKeys();
     } else {
         // The hand rests: animations, dialogs and the board's fall go on meanwhile.
         idleFrames = Roll(1, 16);
@@ -114,7 +129,9 @@ bool Monkey::TapButton() {
     Vec2 at = engine.Space().WorldToScreen(button.WorldPosition());
     using Kind = PlatformEvent::Kind;
     if (Roll(0, 3) > 0) {
-        Queue({{Kind::PointerDown, at}, {Kind::PointerUp, at}});
+        std::vector<PlatformEvent> frame{{Kind::PointerDown, at}, {Kind::PointerUp, at}};
+        MixKey(frame);
+        Queue(std::move(frame));
     } else {
         Queue({{Kind::PointerDown, at}});
         Queue({{Kind::PointerUp, at}});
@@ -132,7 +149,9 @@ void Monkey::TapAnywhere() {
             ClickableButtonFor(FindRaycastTarget(root, engine.Space().ScreenToWorld(at))))
         watch.WillTap(*button);
     using Kind = PlatformEvent::Kind;
-    Queue({{Kind::PointerDown, at}, {Kind::PointerUp, at}});
+    std::vector<PlatformEvent> frame{{Kind::PointerDown, at}, {Kind::PointerUp, at}};
+    MixKey(frame);
+    Queue(std::move(frame));
 }
 
 bool Monkey::DragOverBoard() {
@@ -180,11 +199,13 @@ bool Monkey::DragOverBoard() {
     for (int i = 1; i <= moves; ++i) {
         frame.push_back({Kind::PointerMove, Lerp(a, b, float(i) / float(moves))});
         if (static_cast<int>(frame.size()) >= perFrame) {
+            MixKey(frame);
             Queue(std::move(frame));
             frame.clear();
         }
     }
     frame.push_back({Kind::PointerUp, b});
+    MixKey(frame);
     Queue(std::move(frame));
     return true;
 }
@@ -193,4 +214,61 @@ void Monkey::Resize() {
     Vec2 size = SCREEN_SIZES[static_cast<std::size_t>(Roll(0, int(SCREEN_SIZES.size()) - 1))];
     ++sent;
     resize(size);
+}
+
+PlatformEvent Monkey::RandomKey() {
+    int roll = Roll(0, 99);
+    if (roll < 45)
+        return KeyEvent(ARROWS[static_cast<std::size_t>(Roll(0, 3))]);
+    if (roll < 65)
+        return KeyEvent(Key::Tab, Roll(0, 2) == 0);
+    if (roll < 85)
+        return KeyEvent(Roll(0, 1) == 0 ? Key::Space : Key::Enter);
+    if (roll < 97)
+        return KeyEvent(Key::Escape);
+    return KeyEvent(Key::F11);
+}
+
+void Monkey::PressKeys() {
+    std::vector<PlatformEvent> keys;
+    int kind = Roll(0, 9);
+    if (kind < 5) {
+        // On the board: show the cursor, walk, select, stretch the selection and submit it.
+        for (int i = Roll(1, 4); i > 0; --i)
+            keys.push_back(KeyEvent(ARROWS[static_cast<std::size_t>(Roll(0, 3))]));
+        if (Roll(0, 1) == 0) {
+            keys.push_back(KeyEvent(Roll(0, 1) == 0 ? Key::Space : Key::Enter));
+            Key way = ARROWS[static_cast<std::size_t>(Roll(0, 3))];
+            for (int i = Roll(0, 5); i > 0; --i)
+                keys.push_back(KeyEvent(Roll(0, 5) == 0 ? ARROWS[std::size_t(Roll(0, 3))] : way));
+            int end = Roll(0, 5);
+            if (end < 4)
+                keys.push_back(KeyEvent(Key::Enter));
+            else if (end == 4)
+                keys.push_back(KeyEvent(Key::Escape));
+        }
+    } else if (kind < 8) {
+        // Through the buttons, and now and then one pressed.
+        for (int i = Roll(1, 6); i > 0; --i)
+            keys.push_back(KeyEvent(Key::Tab, Roll(0, 3) == 0));
+        if (Roll(0, 2) > 0)
+            keys.push_back(KeyEvent(Roll(0, 2) == 0 ? Key::Space : Key::Enter));
+    } else {
+        for (int i = Roll(1, 4); i > 0; --i)
+            keys.push_back(RandomKey());
+    }
+    // A fast hand brings several presses within one frame.
+    int perFrame = Roll(1, 3);
+    for (std::size_t at = 0; at < keys.size(); at += static_cast<std::size_t>(perFrame)) {
+        std::size_t end = std::min(keys.size(), at + static_cast<std::size_t>(perFrame));
+        Queue({keys.begin() + static_cast<std::ptrdiff_t>(at),
+               keys.begin() + static_cast<std::ptrdiff_t>(end)});
+    }
+}
+
+void Monkey::MixKey(std::vector<PlatformEvent>& frame) {
+    if (Roll(0, 11) != 0)
+        return;
+    int at = Roll(0, static_cast<int>(frame.size()));
+    frame.insert(frame.begin() + at, RandomKey());
 }

@@ -13,8 +13,10 @@ class ScreenHost;
 class View;
 
 // Seeded random input, weighted towards what a player does: taps on the visible enabled
-// buttons and on panels, drags along rows and columns of the board, the back key, pause and
-// resume, window resizes and pauses of the hand. After every frame MonkeyWatch checks the game.
+// buttons and on panels, drags along rows and columns of the board, bursts of keys (arrows,
+// Space and Enter, Escape, Tab and Shift+Tab, F11), now and then a key inside a frame of pointer
+// events, the back key, pause and resume, window resizes and pauses of the hand. After every frame
+// MonkeyWatch checks the game.
 class Monkey {
 public:
     // `resize` changes the screen's pixel size.
@@ -45,6 +47,10 @@ private:
     void TapAnywhere();
     bool DragOverBoard();
     void Resize();
+    void PressKeys();
+    PlatformEvent RandomKey();
+    // Now and then puts a key press among a frame's pointer events.
+    void MixKey(std::vector<PlatformEvent>& frame);
 
     Engine& engine;
     ScreenHost& host;

@@ -34,6 +34,11 @@ std::string PathOf(const View& view) {
 MonkeyWatch::MonkeyWatch(Engine& engine, ScreenHost& host) : engine(engine), host(host) {}
 
 void MonkeyWatch::WillTap(const View& button) {
+    announced.insert(&button);
+    Expect(button);
+}
+
+void MonkeyWatch::Expect(const View& button) {
     GamePage* page = host.Game();
     if (!page)
         return;
@@ -51,6 +56,9 @@ void MonkeyWatch::WillTap(const View& button) {
 void MonkeyWatch::Clicked(const View& button) {
     if (!clickFault && (button.IsDestroyed() || !button.ActiveInHierarchy()))
         clickFault = "a click reached " + PathOf(button) + ", which is not shown";
+    // A press by the keys (Enter on the focused button) was not announced as a tap.
+    if (announced.erase(&button) == 0)
+        Expect(button);
 }
 
 std::optional<std::string> MonkeyWatch::Check() {
@@ -61,6 +69,7 @@ std::optional<std::string> MonkeyWatch::Check() {
     } else {
         spendAllowance = 0;
         restartTapped = false;
+        announced.clear();
     }
     GamePage* page = host.Game();
     if (!page)
@@ -94,14 +103,61 @@ std::optional<std::string> MonkeyWatch::Check() {
     const BoardPlay& play = page->Play();
     if (!page->gamePagePanel->ActiveInHierarchy() && !play.Model().checkButtonid.empty())
         return "a swipe selected tiles of the board while the game page is not shown";
+    if (auto fault = CheckKeys(*page))
+        return fault;
     return CheckBoard(*page);
 }
 
-std::optional<std::string> MonkeyWatch::CheckBoard(GamePage& page) const {
+std::optional<std::string> MonkeyWatch::CheckKeys(GamePage& page) {
+    BoardPlay& play = page.Play();
+    if (!play.KeySelecting())
+        return std::nullopt;
+    if (page.PageState() != 1 || !page.gamePagePanel->ActiveInHierarchy() ||
+        !play.LettersPanel->ActiveInHierarchy())
+        return "a key selection outlived the board it was made on";
+    if (play.BlockedByPanel())
+        return "a key selection stayed under a panel over the board";
+    const BoardModel& board = play.Model();
+    if (board.checkButtonid.empty())
+        return "a key selection holds no tile";
+    for (int cell : board.checkButtonid) {
+        LetterClass* tile = play.TileInCell(cell);
+        if (!tile || !tile->Alive())
+            return "the key selection holds cell " + std::to_string(cell) + " of level " +
+                   std::to_string(play.LevelNumber()) + ", which has no tile";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> MonkeyWatch::CheckCursor(GamePage& page) const {
+    BoardPlay& play = page.Play();
+    const BoardCursor& cursor = play.Cursor();
+    const View* ring = cursor.Ring();
+    if (!ring || ring->IsDestroyed() || !ring->ActiveInHierarchy())
+        return std::nullopt;
+    std::string level = " of level " + std::to_string(play.LevelNumber());
+    if (!cursor.Shown())
+        return "the board's cursor is drawn though hidden" + level;
+    LetterClass* tile = play.TileInCell(cursor.Cell());
+    if (!tile || !tile->Alive())
+        return "the board's cursor stands on cell " + std::to_string(cursor.Cell()) + level +
+               ", which has no tile";
+    Vec2 at = ring->WorldPosition();
+    Vec2 want = tile->view->WorldPosition();
+    if (std::fabs(at.x - want.x) > 0.5f || std::fabs(at.y - want.y) > 0.5f)
+        return "the board's cursor is drawn at (" + std::to_string(int(at.x)) + ", " +
+               std::to_string(int(at.y)) + "), away from its tile in cell " +
+               std::to_string(cursor.Cell()) + level;
+    return std::nullopt;
+}
+
+std::optional<std::string> MonkeyWatch::CheckBoard(GamePage& page) {
     const BoardPlay& play = page.Play();
     const BoardModel& board = play.Model();
-    if (page.PageState() != 1 || play.BuildCount() == 0 || play.Settling() || play.Swiping())
+    if (page.PageState() != 1 || play.BuildCount() == 0 || play.Settling() || play.Swiping()) {
+        standingFrames = 0;
         return std::nullopt;
+    }
     const auto& tiles = play.Tiles();
     for (std::size_t cell = 0; cell < board.holdrealid.size(); ++cell) {
         int tile = board.holdrealid[cell];
@@ -121,9 +177,20 @@ std::optional<std::string> MonkeyWatch::CheckBoard(GamePage& page) const {
         Vec2 at = letter.view->WorldPosition();
         bool onCell = std::fabs(at.x - play.CellsX()[cell]) < 0.5f &&
                       std::fabs(at.y - play.CellsY()[cell]) < 0.5f;
-        if (!onCell || letter.Entry().Buttonid != static_cast<int>(cell))
+        if (!onCell || letter.Entry().Buttonid != static_cast<int>(cell)) {
+            standingFrames = 0;
             return std::nullopt; // still moving
+        }
     }
+    // The cursor follows its tile at the next frame's input: judged once the board stood still
+    // with the same tiles for two frames.
+    if (board.holdrealid != standingCells) {
+        standingCells = board.holdrealid;
+        standingFrames = 0;
+    }
+    if (++standingFrames >= 2)
+        if (auto fault = CheckCursor(page))
+            return fault;
     for (std::size_t cell = 0; cell < board.holdrealid.size(); ++cell) {
         int tile = board.holdrealid[cell];
         if (tile < 0 || cell >= play.CellsX().size())

@@ -230,9 +230,9 @@ TEST_F(GameProgram, TheMonkeyWithOneSeedLeavesTheSameDatabaseAndLog) {
     for (int run = 0; run < 2; ++run) {
         std::filesystem::path data = dir.path / ("run" + std::to_string(run));
         CommandResult result = RunCommand(GAME + " --data-dir " + data.string() +
-                                          " --monkey 6 --events 4000 --device-language en");
+                                          " --monkey 15 --events 5000 --device-language en");
         ASSERT_EQ(result.exitCode, 0) << result.output;
-        EXPECT_NE(result.output.find("monkey: seed 6: 400"), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find("monkey: seed 15: 50"), std::string::npos) << result.output;
         runs[run][0] = DatabaseRows(data / "my_db.s3db");
         std::ifstream in(data / "zephyra.log");
         std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

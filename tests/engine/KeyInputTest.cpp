@@ -190,3 +190,39 @@ TEST_F(KeyInputTest, F11AsksTheBackendForFullScreen) {
 }
 
 } // namespace
+
+TEST_F(KeyInputTest, APressThatClosesItsPanelLeavesTheFrameNothingToPressOnIt) {
+    // The second press of a frame, by Enter or by the pointer, finds the panel closed.
+    struct Case {
+        const char* what;
+        bool tap; // the pointer's click first, then Enter
+    };
+    for (const Case& c : {Case{"Enter twice", false}, Case{"a tap and Enter", true}}) {
+        SCOPED_TRACE(c.what);
+        View* panel = Add(engine.Root(), "panel", {600, 400}, {0, 0});
+        panel->image = ImageFacet{};
+        View* close = AddButton(*panel, "close", {});
+        close->button->AddListener([panel] { panel->SetActive(false); });
+        std::vector<std::string> observed;
+        engine.clickObserver = [&](const View& button) { observed.push_back(button.name); };
+        clicked.clear();
+        Step(0.016);
+        Press(Key::Tab);
+        ASSERT_EQ(Focused(), "close");
+        PlatformEvent enter{PlatformEvent::Kind::Key, {}};
+        enter.key = {Key::Enter, false};
+        Vec2 at = engine.Space().WorldToScreen({});
+        if (c.tap) {
+            backend.Queue({PlatformEvent::Kind::PointerDown, at});
+            backend.Queue({PlatformEvent::Kind::PointerUp, at});
+        } else
+            backend.Queue(enter);
+        backend.Queue(enter);
+        Step(0.016);
+        EXPECT_EQ(clicked, std::vector<std::string>{"close"});
+        EXPECT_EQ(observed, std::vector<std::string>{"close"});
+        engine.clickObserver = nullptr;
+        panel->Destroy();
+        Step(0.016);
+    }
+}

@@ -292,3 +292,17 @@ TEST(KeyFocusOnTheHomePage, TabReachesEveryButtonAndEnterPressesTheFocusedOne) {
     game.RunFrames(2);
     EXPECT_EQ(page.PageState(), 1);
 }
+
+TEST_F(KeyPlay, AReleaseOfAPressBesideTheTilesLeavesAKeySelectionAlone) {
+    game.Press(3); // the blank cell: no swipe starts
+    Keys({DOWN, DOWN, ENTER, RIGHT});
+    ASSERT_EQ(Model().s_enteredWord, "CA");
+    game.Release();
+    EXPECT_TRUE(Play().KeySelecting());
+    EXPECT_EQ(Model().checkButtonid, (std::vector<int>{4, 5})) << "the release judged it";
+    Keys({RIGHT, ENTER});
+    EXPECT_EQ(Model().bulunan_kelimelerList, std::vector<std::string>{"CAT"});
+    EXPECT_FALSE(Play().Swiping());
+    Keys({LEFT});
+    EXPECT_EQ(Play().Cursor().Cell(), 5) << "the arrows move the cursor again";
+}

@@ -1,5 +1,6 @@
 #include "screens/MonkeyWatch.h"
 
+#include "engine/ViewBinder.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -54,4 +55,43 @@ TEST_F(MonkeyWatchTest, AClickOnAClosedPanelAndALostTileAreFaults) {
     game.Page().Play().Tiles()[1]->view->Destroy();
     game.RunFrames(1);
     EXPECT_EQ(Fault(), "cell 1 of level 1 holds a tile that has no view");
+}
+
+TEST_F(MonkeyWatchTest, AKeySelectionOffItsBoardAndACursorAwayFromItsTileAreFaults) {
+    game.StartLevel();
+    BoardPlay& play = game.Page().Play();
+    game.backend.QueueKeys({{Key::Down}, {Key::Enter}});
+    game.RunFrames(2);
+    ASSERT_TRUE(play.KeySelecting());
+    EXPECT_EQ(Fault(), "none");
+    play.LettersPanel->SetActive(false); // checked before the board's next frame drops it
+    EXPECT_EQ(Fault(), "a key selection outlived the board it was made on");
+    play.LettersPanel->SetActive(true);
+
+    game.backend.QueueKeys({{Key::Escape}});
+    game.RunFrames(1);
+    ASSERT_FALSE(play.KeySelecting());
+    for (int frame = 0; frame < 2; ++frame) { // the board stands two frames running
+        game.RunFrames(1);
+        EXPECT_EQ(Fault(), "none");
+    }
+    View* ring = ViewBinder::FindAny(game.engine->Root(), "keyCursor");
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(ring->ActiveInHierarchy());
+    ring->SetWorldPosition(ring->WorldPosition() + Vec2{200, 0});
+    EXPECT_NE(Fault().find("the board's cursor is drawn at"), std::string::npos);
+}
+
+TEST_F(MonkeyWatchTest, AHintPressedByEnterMayTakeItsPriceOnceAsATapDoes) {
+    game.StartLevel();
+    View& shuffle = *game.Page().HintButtons().shuffleButton;
+    Db().updateUserCoin(100, "en");
+    EXPECT_EQ(Fault(), "none");
+    watch->Clicked(shuffle); // Enter on the focused button: no tap announced it
+    Db().updateUserCoin(-40, "en");
+    EXPECT_EQ(Fault(), "none");
+    watch->WillTap(shuffle);
+    watch->Clicked(shuffle); // the tap's own click grants nothing more
+    Db().updateUserCoin(-80, "en");
+    EXPECT_EQ(Fault(), "the stored coins of \"en\" went from 160 to 80 without a paid hint");
 }

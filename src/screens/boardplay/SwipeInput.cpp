@@ -52,6 +52,9 @@ void BoardPlay::ControlTouchInput() {
             DragTo(event.worldPosition);
             break;
         case PointerEvent::Kind::Up:
+            // A press beside the tiles started no swipe; its release is not the keys' Enter.
+            if (keySelecting)
+                break;
             DragTo(event.worldPosition);
             ReleaseSwipe();
             break;
