@@ -226,22 +226,32 @@ std::string DatabaseRows(const std::filesystem::path& file) {
 } // namespace
 
 TEST_F(GameProgram, TheMonkeyWithOneSeedLeavesTheSameDatabaseAndLog) {
-    std::string runs[2][2];
-    for (int run = 0; run < 2; ++run) {
-        std::filesystem::path data = dir.path / ("run" + std::to_string(run));
-        CommandResult result = RunCommand(GAME + " --data-dir " + data.string() +
-                                          " --monkey 15 --events 5000 --device-language en");
-        ASSERT_EQ(result.exitCode, 0) << result.output;
-        EXPECT_NE(result.output.find("monkey: seed 15: 50"), std::string::npos) << result.output;
-        runs[run][0] = DatabaseRows(data / "my_db.s3db");
+    // The database and log of a run, the data folder's name replaced.
+    auto runMonkey = [&](int seed, const std::string& name) {
+        std::filesystem::path data = dir.path / name;
+        std::string number = std::to_string(seed);
+        CommandResult result = RunCommand(GAME + " --data-dir " + data.string() + " --monkey " +
+                                          number + " --events 5000 --device-language en");
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        // A drag may overshoot the count by a few events.
+        EXPECT_NE(result.output.find("monkey: seed " + number + ": 50"), std::string::npos)
+            << result.output;
         std::ifstream in(data / "zephyra.log");
         std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        // The folders differ by name only.
         for (std::size_t at; (at = log.find(data.string())) != std::string::npos;)
             log.replace(at, data.string().size(), "DATA");
-        runs[run][1] = log;
+        return std::pair{DatabaseRows(data / "my_db.s3db"), log};
+    };
+    // The first seed whose run finishes a level, so the comparison covers a level's writes;
+    // which seed that is moves whenever the game's screens change.
+    for (int seed = 1; seed <= 40; ++seed) {
+        auto first = runMonkey(seed, "seed" + std::to_string(seed));
+        if (first.second.find("Tebrikler") == std::string::npos)
+            continue;
+        auto second = runMonkey(seed, "again" + std::to_string(seed));
+        EXPECT_EQ(first.first, second.first) << "seed " << seed;
+        EXPECT_EQ(first.second, second.second) << "seed " << seed;
+        return;
     }
-    EXPECT_EQ(runs[0][0], runs[1][0]);
-    EXPECT_EQ(runs[0][1], runs[1][1]);
-    EXPECT_NE(runs[0][1].find("Tebrikler"), std::string::npos) << "no level was finished";
+    FAIL() << "no seed of 1 to 40 finished a level in 5000 events";
 }
