@@ -329,6 +329,36 @@ TEST_P(TextsFit, WordsInsertedAtRunTimeFit) {
     }
 }
 
+// The text size choices sit side by side on pill buttons: a label wrapped onto a second line
+// runs over the button's gloss, so each stays on one line, shrunk if it must.
+TEST_P(TextsFit, TextSizeChoicesStayOnOneLine) {
+    const std::string language = GetParam();
+    GameHarness game({FixtureLevel{{"RAT", "SUN"}, {"SUN", "TAR"}}}, {"SUN", "TAR"}, language);
+    game.OpenGame();
+    const Localizable strings;
+    const std::pair<const char*, const char*> CHOICES[] = {
+        {"textSizeNormalButton", "textSizeNormal"},
+        {"textSizeLargeButton", "textSizeLarge"},
+        {"textSizeLargestButton", "textSizeLargest"},
+    };
+    for (auto [button, key] : CHOICES) {
+        View* view = ViewBinder::FindAny(game.engine->Root(), button);
+        ASSERT_NE(view, nullptr) << button;
+        View* label = view->FindChild("label");
+        ASSERT_TRUE(label && label->text) << button;
+        label->text->text = strings.getString(key, language);
+        RebuildAllLayouts(*view);
+        for (float textScale : {1.0f, 1.25f, 1.5f}) {
+            auto fit = FitViewText(*label, game.engine->Space(), cache, textScale);
+            ASSERT_TRUE(fit);
+            EXPECT_FALSE(fit->overflows) << button << " in " << language;
+            EXPECT_EQ(fit->lines.size(), 1u)
+                << button << " wraps in " << language << " at text scale " << textScale << ": \""
+                << label->text->text << "\"";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit,
                          testing::Values("tr", "en", "de", "es", "fr", "it", "ja", "nl", "ru"),
                          [](const auto& info) { return std::string(info.param); });
