@@ -329,9 +329,10 @@ TEST_P(TextsFit, WordsInsertedAtRunTimeFit) {
     }
 }
 
-// The text size choices sit side by side on pill buttons: a label wrapped onto a second line
-// runs over the button's gloss, so each stays on one line, shrunk if it must.
-TEST_P(TextsFit, TextSizeChoicesStayOnOneLine) {
+// The text size choices sit side by side on pill buttons and preview their size. A label wrapped
+// onto two lines must stay on the button's face, clear of the gloss across its top quarter and
+// of the rim below, and no larger choice may come out smaller than "Normal".
+TEST_P(TextsFit, TextSizeChoicesStayOnTheButtonFaceInOrder) {
     const std::string language = GetParam();
     GameHarness game({FixtureLevel{{"RAT", "SUN"}, {"SUN", "TAR"}}}, {"SUN", "TAR"}, language);
     game.OpenGame();
@@ -341,6 +342,8 @@ TEST_P(TextsFit, TextSizeChoicesStayOnOneLine) {
         {"textSizeLargeButton", "textSizeLarge"},
         {"textSizeLargestButton", "textSizeLargest"},
     };
+    constexpr float GLOSS_BOTTOM = 0.24f, FACE_BOTTOM = 0.90f; // of the button's sprite
+    int normal = 0;
     for (auto [button, key] : CHOICES) {
         View* view = ViewBinder::FindAny(game.engine->Root(), button);
         ASSERT_NE(view, nullptr) << button;
@@ -348,13 +351,23 @@ TEST_P(TextsFit, TextSizeChoicesStayOnOneLine) {
         ASSERT_TRUE(label && label->text) << button;
         label->text->text = strings.getString(key, language);
         RebuildAllLayouts(*view);
+        float height = view->Size().y;
+        float top = view->WorldPosition().y + height / 2;
+        float labelTop = label->WorldPosition().y + label->Size().y / 2;
+        float labelBottom = labelTop - label->Size().y;
+        EXPECT_LE(labelTop, top - GLOSS_BOTTOM * height) << button << " reaches the gloss";
+        EXPECT_GE(labelBottom, top - FACE_BOTTOM * height) << button << " reaches the rim";
         for (float textScale : {1.0f, 1.25f, 1.5f}) {
             auto fit = FitViewText(*label, game.engine->Space(), cache, textScale);
             ASSERT_TRUE(fit);
             EXPECT_FALSE(fit->overflows) << button << " in " << language;
-            EXPECT_EQ(fit->lines.size(), 1u)
-                << button << " wraps in " << language << " at text scale " << textScale << ": \""
-                << label->text->text << "\"";
+            if (textScale == 1.0f) {
+                if (normal == 0)
+                    normal = fit->pixels;
+                EXPECT_GE(fit->pixels, normal)
+                    << button << " is drawn smaller than the normal choice in " << language
+                    << ": \"" << label->text->text << "\"";
+            }
         }
     }
 }
