@@ -11,6 +11,7 @@
 #include "screens/completion/LevelRecap.h"
 #include "support/GameHarness.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -370,6 +371,56 @@ TEST_P(TextsFit, TextSizeChoicesStayOnTheButtonFaceInOrder) {
             }
         }
     }
+}
+
+// A button's label grows with the player's text size; it must not run over an icon drawn beside
+// it on the same button.
+TEST_P(TextsFit, ButtonLabelsClearTheirIcons) {
+    const std::string language = GetParam();
+    GameHarness game({FixtureLevel{{"RAT", "SUN"}, {"SUN", "TAR"}}}, {"SUN", "TAR"}, language);
+    game.OpenGame();
+    View& root = game.engine->Root();
+    RebuildAllLayouts(root);
+    const float unitsPerPixel = 1 / game.engine->Space().UnitsToPixels();
+    int checked = 0;
+    std::function<void(View&)> visit = [&](View& v) {
+        for (auto& c : v.Children())
+            visit(*c);
+        if (!v.button)
+            return;
+        for (auto& label : v.Children()) {
+            if (!label->text || label->text->text.empty())
+                continue;
+            for (auto& icon : v.Children()) {
+                if (!icon->image || icon->text || !icon->Children().empty() ||
+                    icon->anchorMin != icon->anchorMax)
+                    continue;
+                Vec2 centre = label->WorldPosition();
+                Vec2 iconCentre = icon->WorldPosition(), iconHalf = icon->Size() * 0.5f;
+                // A plate under the text (a badge's disc) holds the label's centre; an icon does
+                // not.
+                if (std::fabs(centre.x - iconCentre.x) < iconHalf.x &&
+                    std::fabs(centre.y - iconCentre.y) < iconHalf.y)
+                    continue;
+                for (float textScale : {1.0f, 1.5f}) {
+                    auto fit = FitViewText(*label, game.engine->Space(), cache, textScale);
+                    ASSERT_TRUE(fit);
+                    // The drawn text, centred in its rect, beside the icon's rect.
+                    Vec2 half = fit->extent * (unitsPerPixel / 2);
+                    bool apart = centre.x + half.x <= iconCentre.x - iconHalf.x ||
+                                 centre.x - half.x >= iconCentre.x + iconHalf.x ||
+                                 centre.y + half.y <= iconCentre.y - iconHalf.y ||
+                                 centre.y - half.y >= iconCentre.y + iconHalf.y;
+                    EXPECT_TRUE(apart)
+                        << v.name << ": \"" << label->text->text << "\" runs over " << icon->name
+                        << " in " << language << " at text scale " << textScale;
+                    ++checked;
+                }
+            }
+        }
+    };
+    visit(root);
+    EXPECT_GT(checked, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit,
