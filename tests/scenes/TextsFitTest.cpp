@@ -392,8 +392,7 @@ TEST_P(TextsFit, ButtonLabelsClearTheirIcons) {
             if (!label->text || label->text->text.empty())
                 continue;
             for (auto& icon : v.Children()) {
-                if (!icon->image || icon->text || !icon->Children().empty() ||
-                    icon->anchorMin != icon->anchorMax)
+                if (!icon->image || icon->text || icon->anchorMin != icon->anchorMax)
                     continue;
                 Vec2 centre = label->WorldPosition();
                 Vec2 iconCentre = icon->WorldPosition(), iconHalf = icon->Size() * 0.5f;
