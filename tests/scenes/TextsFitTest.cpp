@@ -11,6 +11,7 @@
 #include "screens/completion/LevelRecap.h"
 #include "support/GameHarness.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -327,6 +328,98 @@ TEST_P(TextsFit, WordsInsertedAtRunTimeFit) {
             ExpectFitsIn(game, view, subject);
         }
     }
+}
+
+// The text size choices sit side by side on pill buttons and preview their size. A label wrapped
+// onto two lines must stay on the button's face, clear of the gloss across its top quarter and
+// of the rim below, and no larger choice may come out smaller than "Normal".
+TEST_P(TextsFit, TextSizeChoicesStayOnTheButtonFaceInOrder) {
+    const std::string language = GetParam();
+    GameHarness game({FixtureLevel{{"RAT", "SUN"}, {"SUN", "TAR"}}}, {"SUN", "TAR"}, language);
+    game.OpenGame();
+    const Localizable strings;
+    const std::pair<const char*, const char*> CHOICES[] = {
+        {"textSizeNormalButton", "textSizeNormal"},
+        {"textSizeLargeButton", "textSizeLarge"},
+        {"textSizeLargestButton", "textSizeLargest"},
+    };
+    constexpr float GLOSS_BOTTOM = 0.24f, FACE_BOTTOM = 0.90f; // of the button's sprite
+    int normal = 0;
+    for (auto [button, key] : CHOICES) {
+        View* view = ViewBinder::FindAny(game.engine->Root(), button);
+        ASSERT_NE(view, nullptr) << button;
+        View* label = view->FindChild("label");
+        ASSERT_TRUE(label && label->text) << button;
+        label->text->text = strings.getString(key, language);
+        RebuildAllLayouts(*view);
+        float height = view->Size().y;
+        float top = view->WorldPosition().y + height / 2;
+        float labelTop = label->WorldPosition().y + label->Size().y / 2;
+        float labelBottom = labelTop - label->Size().y;
+        EXPECT_LE(labelTop, top - GLOSS_BOTTOM * height) << button << " reaches the gloss";
+        EXPECT_GE(labelBottom, top - FACE_BOTTOM * height) << button << " reaches the rim";
+        for (float textScale : {1.0f, 1.25f, 1.5f}) {
+            auto fit = FitViewText(*label, game.engine->Space(), cache, textScale);
+            ASSERT_TRUE(fit);
+            EXPECT_FALSE(fit->overflows) << button << " in " << language;
+            if (textScale == 1.0f) {
+                if (normal == 0)
+                    normal = fit->pixels;
+                EXPECT_GE(fit->pixels, normal)
+                    << button << " is drawn smaller than the normal choice in " << language
+                    << ": \"" << label->text->text << "\"";
+            }
+        }
+    }
+}
+
+// A button's label grows with the player's text size; it must not run over an icon drawn beside
+// it on the same button.
+TEST_P(TextsFit, ButtonLabelsClearTheirIcons) {
+    const std::string language = GetParam();
+    GameHarness game({FixtureLevel{{"RAT", "SUN"}, {"SUN", "TAR"}}}, {"SUN", "TAR"}, language);
+    game.OpenGame();
+    View& root = game.engine->Root();
+    RebuildAllLayouts(root);
+    const float unitsPerPixel = 1 / game.engine->Space().UnitsToPixels();
+    int checked = 0;
+    std::function<void(View&)> visit = [&](View& v) {
+        for (auto& c : v.Children())
+            visit(*c);
+        if (!v.button)
+            return;
+        for (auto& label : v.Children()) {
+            if (!label->text || label->text->text.empty())
+                continue;
+            for (auto& icon : v.Children()) {
+                if (!icon->image || icon->text || icon->anchorMin != icon->anchorMax)
+                    continue;
+                Vec2 centre = label->WorldPosition();
+                Vec2 iconCentre = icon->WorldPosition(), iconHalf = icon->Size() * 0.5f;
+                // A plate under the text (a badge's disc) holds the label's centre; an icon does
+                // not.
+                if (std::fabs(centre.x - iconCentre.x) < iconHalf.x &&
+                    std::fabs(centre.y - iconCentre.y) < iconHalf.y)
+                    continue;
+                for (float textScale : {1.0f, 1.5f}) {
+                    auto fit = FitViewText(*label, game.engine->Space(), cache, textScale);
+                    ASSERT_TRUE(fit);
+                    // The drawn text, centred in its rect, beside the icon's rect.
+                    Vec2 half = fit->extent * (unitsPerPixel / 2);
+                    bool apart = centre.x + half.x <= iconCentre.x - iconHalf.x ||
+                                 centre.x - half.x >= iconCentre.x + iconHalf.x ||
+                                 centre.y + half.y <= iconCentre.y - iconHalf.y ||
+                                 centre.y - half.y >= iconCentre.y + iconHalf.y;
+                    EXPECT_TRUE(apart)
+                        << v.name << ": \"" << label->text->text << "\" runs over " << icon->name
+                        << " in " << language << " at text scale " << textScale;
+                    ++checked;
+                }
+            }
+        }
+    };
+    visit(root);
+    EXPECT_GT(checked, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit,
