@@ -51,44 +51,40 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts, std::filesystem::p
     if (!rasterFolder.empty()) {
         disk = std::make_unique<RasterCache>(std::move(rasterFolder));
     }
+    worker = std::make_unique<RasterWorker>(disk.get());
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 SdlDrawer::~SdlDrawer() = default;
 
 SDL_Texture* SdlDrawer::LoadSvg(const std::string& path, int w, int h) {
-    if (disk) {
-        if (auto raster = disk->Load(path, w, h)) {
-            SDL_Texture* texture = nullptr;
-            if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
-                    raster->pixels.data(), raster->width, raster->height, 32, raster->width * 4,
-                    raster->format)) {
-                texture = SDL_CreateTextureFromSurface(renderer, view);
-                SDL_FreeSurface(view);
-            }
-            if (texture) {
-                return texture;
-            }
-        }
+    RasterWorker::Key key{path, w, h};
+    // Made ahead on the worker when it was asked for; else here and now.
+    std::optional<RasterCache::Raster> raster = worker->Take(key);
+    if (!raster) {
+        raster = worker->Make(key);
     }
-    SDL_Surface* surface = nullptr;
-    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-        surface = IMG_LoadSizedSVG_RW(rw, w, h);
-        SDL_RWclose(rw);
-    }
-    if (!surface) {
+    if (!raster) {
         return nullptr;
     }
-    ++rasterised;
-    if (disk && surface->format->BytesPerPixel == 4 && SDL_LockSurface(surface) == 0) {
-        disk->Store(
-            path, w, h,
-            {surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch});
-        SDL_UnlockSurface(surface);
+    SDL_Texture* texture = nullptr;
+    if (SDL_Surface* view =
+            SDL_CreateRGBSurfaceWithFormatFrom(raster->pixels.data(), raster->width, raster->height,
+                                               32, raster->width * 4, raster->format)) {
+        texture = SDL_CreateTextureFromSurface(renderer, view);
+        SDL_FreeSurface(view);
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
     return texture;
+}
+
+void SdlDrawer::Prepare(const std::string& path, int w, int h) {
+    if (!path.ends_with(".svg")) {
+        return;
+    }
+    auto key = std::make_tuple(path, Quantise(w), Quantise(h));
+    if (!sprites.Find(key)) {
+        worker->Ask(key);
+    }
 }
 
 SDL_Texture* SdlDrawer::Sprite(const std::string& path, int w, int h) {

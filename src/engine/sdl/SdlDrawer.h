@@ -3,6 +3,7 @@
 #include "engine/DrawList.h"
 #include "engine/LruCache.h"
 #include "engine/RasterCache.h"
+#include "engine/sdl/RasterWorker.h"
 #include "engine/sdl/SdlFonts.h"
 
 #include <SDL.h>
@@ -32,7 +33,9 @@ public:
     std::size_t SpriteBytes() const { return sprites.Bytes(); }
     std::size_t TextBytes() const { return texts.Bytes(); }
     // SVG rasters made since construction (the rest came from memory or disk).
-    int Rasterised() const { return rasterised; }
+    int Rasterised() const { return worker->Rasterised(); }
+    // Has the picture at `path` made ahead, off this thread, for a draw at w x h soon.
+    void Prepare(const std::string& path, int w, int h);
 
     // Beyond what the frame being drawn uses: two full-screen pictures (3 MB each) and the
     // small ones. The disk cache makes a dropped picture quick to bring back.
@@ -56,9 +59,9 @@ private:
     SDL_Renderer* renderer;
     SdlFonts* fonts;
     std::unique_ptr<RasterCache> disk;
+    std::unique_ptr<RasterWorker> worker; // after the disk cache it uses, so gone before it
     LruCache<std::tuple<std::string, int, int>, SDL_Texture*> sprites;
     LruCache<std::tuple<std::string, int, bool>, TextEntry> texts;
     std::set<std::string> reported;
     std::vector<SDL_Rect> clips;
-    int rasterised = 0;
 };

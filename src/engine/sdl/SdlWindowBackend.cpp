@@ -180,6 +180,10 @@ void SdlWindowBackend::Render(const DrawList& list) {
     redraw = false;
 }
 
+void SdlWindowBackend::Prepare(const std::string& spritePath, int pixelWidth, int pixelHeight) {
+    drawer->Prepare(spritePath, pixelWidth, pixelHeight);
+}
+
 bool SdlWindowBackend::SavePng(const std::string& path) {
     // After a present the back buffer holds nothing reliable.
     drawer->Draw(shown, shownClear);
