@@ -3,6 +3,8 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -58,15 +60,34 @@ TEST_F(RasterWorkerTest, NothingForWhatWasNeverAskedOrCannotBeMade) {
 TEST_F(RasterWorkerTest, AskedRastersNeverTakenAreBounded) {
     RasterWorker worker(nullptr);
     int asked = static_cast<int>(RasterWorker::HELD_LIMIT) + 4;
-    for (int size = 1; size <= asked; ++size)
-        worker.Ask({picture, size, size});
+    std::vector<std::string> files;
+    for (int i = 0; i < asked; ++i) {
+        files.push_back(dir.Write("p" + std::to_string(i) + ".svg",
+                                  "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 4 4'>"
+                                  "<rect width='4' height='4'/></svg>")
+                            .string());
+        worker.Ask({files.back(), 8, 8});
+    }
     worker.WaitIdle();
     // The newest is kept until taken, whatever became of the older ones.
-    EXPECT_TRUE(worker.Take({picture, asked, asked}).has_value());
+    EXPECT_TRUE(worker.Take({files.back(), 8, 8}).has_value());
     int held = 0;
-    for (int size = 1; size < asked; ++size)
-        held += worker.Take({picture, size, size}).has_value();
+    for (int i = 0; i + 1 < asked; ++i)
+        held += worker.Take({files[i], 8, 8}).has_value();
     EXPECT_EQ(held, static_cast<int>(RasterWorker::HELD_LIMIT) - 1);
+}
+
+TEST_F(RasterWorkerTest, TheNewestSizeOfAPictureIsTakenAndTheOlderOnesGo) {
+    RasterWorker worker(nullptr);
+    for (int size : {10, 20, 30})
+        worker.Ask({picture, size, size});
+    worker.WaitIdle();
+    auto newest = worker.TakeNewest(picture);
+    ASSERT_TRUE(newest.has_value());
+    EXPECT_EQ(newest->first, RasterWorker::Key(picture, 30, 30));
+    EXPECT_EQ(newest->second.height, 30); // the picture is half as wide as high
+    EXPECT_FALSE(worker.TakeNewest(picture).has_value());
+    EXPECT_LE(worker.Rasterised(), 3);
 }
 
 } // namespace

@@ -35,6 +35,9 @@ void RasterWorker::Ask(const Key& key) {
                 return; // the picture is then made when it is first drawn
             }
         }
+        std::erase_if(jobs, [&](const Job& job) {
+            return !job.started && std::get<0>(job.key) == std::get<0>(key);
+        });
         jobs.push_back(Job{key, false, false, std::nullopt});
     }
     changed.notify_all();
@@ -62,6 +65,22 @@ void RasterWorker::WaitIdle() {
                 return false;
         return true;
     });
+}
+
+std::optional<std::pair<RasterWorker::Key, RasterCache::Raster>>
+RasterWorker::TakeNewest(const std::string& file) {
+    std::lock_guard lock(mutex);
+    std::optional<std::pair<Key, RasterCache::Raster>> newest;
+    for (auto it = jobs.begin(); it != jobs.end();) {
+        if (it->done && std::get<0>(it->key) == file) {
+            if (it->raster)
+                newest.emplace(it->key, std::move(*it->raster));
+            it = jobs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return newest;
 }
 
 std::optional<RasterCache::Raster> RasterWorker::Take(const Key& key) {
@@ -140,9 +159,10 @@ void RasterWorker::Run() {
     while (true) {
         auto next = jobs.end();
         changed.wait(lock, [&] {
-            next = jobs.begin();
-            while (next != jobs.end() && next->started)
-                ++next;
+            next = jobs.end();
+            for (auto it = jobs.begin(); it != jobs.end(); ++it)
+                if (!it->started)
+                    next = it;
             return stopping || next != jobs.end();
         });
         if (stopping)

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 // Makes SVG rasters on a thread of its own, ahead of the frame that draws them: from the disk
 // cache when it holds one, else by rasterising the file (and storing the result there). Only
@@ -28,8 +29,12 @@ public:
     RasterWorker(const RasterWorker&) = delete;
     RasterWorker& operator=(const RasterWorker&) = delete;
 
-    // Queues the raster of `key` unless it is queued, under way or finished already.
+    // Queues the raster of `key` unless it is queued, under way or finished already. A raster
+    // of the same file still waiting to begin gives way: only the newest size is wanted.
     void Ask(const Key& key);
+    // The newest finished raster of `file` at any size, with its key, without waiting; older
+    // finished ones of the file are dropped.
+    std::optional<std::pair<Key, RasterCache::Raster>> TakeNewest(const std::string& file);
     // The finished raster of `key`, waiting for it when it is under way or queued; nothing when
     // it was never asked for or could not be made.
     std::optional<RasterCache::Raster> Take(const Key& key);

@@ -64,17 +64,7 @@ SDL_Texture* SdlDrawer::LoadSvg(const std::string& path, int w, int h) {
     if (!raster) {
         raster = worker->Make(key);
     }
-    if (!raster) {
-        return nullptr;
-    }
-    SDL_Texture* texture = nullptr;
-    if (SDL_Surface* view =
-            SDL_CreateRGBSurfaceWithFormatFrom(raster->pixels.data(), raster->width, raster->height,
-                                               32, raster->width * 4, raster->format)) {
-        texture = SDL_CreateTextureFromSurface(renderer, view);
-        SDL_FreeSurface(view);
-    }
-    return texture;
+    return raster ? Upload(*raster) : nullptr;
 }
 
 void SdlDrawer::Prepare(const std::string& path, int w, int h) {
@@ -87,11 +77,54 @@ void SdlDrawer::Prepare(const std::string& path, int w, int h) {
     }
 }
 
+SDL_Texture* SdlDrawer::Upload(const RasterCache::Raster& raster) {
+    SDL_Texture* texture = nullptr;
+    if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint8_t*>(raster.pixels.data()), raster.width, raster.height, 32,
+            raster.width * 4, raster.format)) {
+        texture = SDL_CreateTextureFromSurface(renderer, view);
+        SDL_FreeSurface(view);
+    }
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    return texture;
+}
+
+SDL_Texture* SdlDrawer::StandIn(const std::tuple<std::string, int, int>& key) {
+    const std::string& path = std::get<0>(key);
+    auto last = lastMade.find(path);
+    if (last == lastMade.end()) {
+        return nullptr;
+    }
+    // Sizes the worker finished since: the newest is the nearest to what the tween shows now.
+    if (auto done = worker->TakeNewest(path)) {
+        if (SDL_Texture* texture = Upload(done->second)) {
+            sprites.Insert(done->first, texture, TextureBytes(texture));
+            last->second = done->first;
+        }
+    }
+    if (SDL_Texture** exact = sprites.Find(key)) {
+        return *exact;
+    }
+    SDL_Texture** shown = sprites.Find(last->second);
+    if (!shown || !*shown) {
+        return nullptr;
+    }
+    worker->Ask(key);
+    return *shown;
+}
+
 SDL_Texture* SdlDrawer::Sprite(const std::string& path, int w, int h) {
     bool svg = path.ends_with(".svg");
     auto key = std::make_tuple(path, svg ? Quantise(w) : 0, svg ? Quantise(h) : 0);
     if (SDL_Texture** cached = sprites.Find(key)) {
         return *cached;
+    }
+    if (svg && standIns) {
+        if (SDL_Texture* texture = StandIn(key)) {
+            return texture;
+        }
     }
     SDL_Texture* texture = nullptr;
     if (svg) {
@@ -105,6 +138,9 @@ SDL_Texture* SdlDrawer::Sprite(const std::string& path, int w, int h) {
     }
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        if (svg) {
+            lastMade[path] = key;
+        }
     }
     return sprites.Insert(key, texture, TextureBytes(texture));
 }

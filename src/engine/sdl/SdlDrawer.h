@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -34,11 +35,18 @@ public:
     std::size_t TextBytes() const { return texts.Bytes(); }
     // SVG rasters made since construction (the rest came from memory or disk).
     int Rasterised() const { return worker->Rasterised(); }
+    // Blocks until the worker has made every raster asked of it; for tests.
+    void FinishPrepared() { worker->WaitIdle(); }
     // Has the picture at `path` made ahead, off this thread, for a draw at w x h soon.
     void Prepare(const std::string& path, int w, int h);
 
     // Beyond what the frame being drawn uses: two full-screen pictures (3 MB each) and the
     // small ones. The disk cache makes a dropped picture quick to bring back.
+    // While a picture is made at a new size on the worker (each frame of a scale tween asks
+    // for one), it is drawn from the size made last instead of waiting. Off by default, so that
+    // every frame of a screenshot is exact; the window turns it on.
+    bool standIns = false;
+
     static constexpr std::size_t SPRITE_BUDGET = 8u << 20;
     static constexpr std::size_t TEXT_BUDGET = 2u << 20;
 
@@ -50,6 +58,8 @@ private:
 
     SDL_Texture* Sprite(const std::string& path, int w, int h);
     SDL_Texture* LoadSvg(const std::string& path, int w, int h);
+    SDL_Texture* Upload(const RasterCache::Raster& raster);
+    SDL_Texture* StandIn(const std::tuple<std::string, int, int>& key);
     SDL_Texture* TextTexture(const std::string& text, int pixels, bool fallback, int& w, int& h);
     void DrawMesh(const DrawCommand& cmd);
     bool DrawUprightQuad(const DrawCommand& cmd, SDL_Texture* texture);
@@ -63,5 +73,6 @@ private:
     LruCache<std::tuple<std::string, int, int>, SDL_Texture*> sprites;
     LruCache<std::tuple<std::string, int, bool>, TextEntry> texts;
     std::set<std::string> reported;
+    std::map<std::string, std::tuple<std::string, int, int>> lastMade; // by file, for StandIn
     std::vector<SDL_Rect> clips;
 };

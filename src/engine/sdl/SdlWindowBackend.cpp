@@ -43,6 +43,7 @@ SdlWindowBackend::SdlWindowBackend(int width, int height, SdlFonts& fonts,
         throw std::runtime_error(std::string("renderer: ") + SDL_GetError());
     }
     drawer = std::make_unique<SdlDrawer>(renderer, fonts, RasterCache::DefaultFolder());
+    drawer->standIns = true;
     audio = std::make_unique<SdlMixerAudio>(std::move(resources));
 }
 
