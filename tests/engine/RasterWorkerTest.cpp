@@ -90,4 +90,18 @@ TEST_F(RasterWorkerTest, TheNewestSizeOfAPictureIsTakenAndTheOlderOnesGo) {
     EXPECT_LE(worker.Rasterised(), 3);
 }
 
+TEST_F(RasterWorkerTest, ARasterNotToBeKeptGoesToDiskOnly) {
+    RasterWorker worker(&disk);
+    worker.Ask({picture, 30, 60}, false);
+    worker.WaitIdle();
+    EXPECT_FALSE(worker.Take({picture, 30, 60}).has_value());
+    EXPECT_TRUE(disk.Load(picture, 30, 60).has_value());
+    EXPECT_EQ(worker.Rasterised(), 1);
+    // Without a disk cache it is kept, or the work would be lost.
+    RasterWorker memoryOnly(nullptr);
+    memoryOnly.Ask({picture, 30, 60}, false);
+    memoryOnly.WaitIdle();
+    EXPECT_TRUE(memoryOnly.Take({picture, 30, 60}).has_value());
+}
+
 } // namespace

@@ -23,7 +23,7 @@ std::deque<RasterWorker::Job>::iterator RasterWorker::FindJob(const Key& key) {
     return jobs.end();
 }
 
-void RasterWorker::Ask(const Key& key) {
+void RasterWorker::Ask(const Key& key, bool keep) {
     {
         std::lock_guard lock(mutex);
         if (stopping || FindJob(key) != jobs.end())
@@ -38,7 +38,7 @@ void RasterWorker::Ask(const Key& key) {
         std::erase_if(jobs, [&](const Job& job) {
             return !job.started && std::get<0>(job.key) == std::get<0>(key);
         });
-        jobs.push_back(Job{key, false, false, std::nullopt});
+        jobs.push_back(Job{key, keep, false, false, std::nullopt});
     }
     changed.notify_all();
 }
@@ -169,11 +169,14 @@ void RasterWorker::Run() {
             return;
         next->started = true;
         Key key = next->key;
+        bool keep = next->keep || !disk;
         lock.unlock();
         std::optional<RasterCache::Raster> raster = Make(key);
         lock.lock();
         // Taken meanwhile only if it had not begun; begun jobs stay until done.
-        if (auto it = FindJob(key); it != jobs.end()) {
+        if (auto it = FindJob(key); it != jobs.end() && !keep) {
+            jobs.erase(it); // on disk now, read back when drawn
+        } else if (it != jobs.end()) {
             it->raster = std::move(raster);
             it->done = true;
         }

@@ -31,7 +31,9 @@ public:
 
     // Queues the raster of `key` unless it is queued, under way or finished already. A raster
     // of the same file still waiting to begin gives way: only the newest size is wanted.
-    void Ask(const Key& key);
+    // With `keep` false and a disk cache, the finished raster is only stored there and its
+    // pixels let go: for a picture needed minutes later, not megabytes held until then.
+    void Ask(const Key& key, bool keep = true);
     // The newest finished raster of `file` at any size, with its key, without waiting; older
     // finished ones of the file are dropped.
     std::optional<std::pair<Key, RasterCache::Raster>> TakeNewest(const std::string& file);
@@ -56,6 +58,7 @@ public:
 private:
     struct Job {
         Key key;
+        bool keep = true;
         bool started = false;
         bool done = false;
         std::optional<RasterCache::Raster> raster;

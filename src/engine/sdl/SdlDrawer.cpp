@@ -73,7 +73,7 @@ void SdlDrawer::Prepare(const std::string& path, int w, int h) {
     }
     auto key = std::make_tuple(path, Quantise(w), Quantise(h));
     if (!sprites.Find(key)) {
-        worker->Ask(key);
+        worker->Ask(key, false);
     }
 }
 
