@@ -108,11 +108,13 @@ TEST_F(SdlDrawerCacheTest, ANewSizeIsDrawnFromTheLastOneUntilTheWorkerHasMadeIt)
             << "the picture shows at " << size;
     }
     SDL_FreeSurface(shot);
+    EXPECT_TRUE(drawer.Refining()) << "a stand-in asks for the frame to be drawn again";
     drawer.FinishPrepared();
     int made = drawer.Rasterised();
     EXPECT_GE(made, 2) << "the newest size was made on the worker";
     drawer.Draw({Sprite(picture, 56, 56)}, {0, 0, 0, 1});
     EXPECT_EQ(drawer.Rasterised(), made) << "and is drawn from then on";
+    EXPECT_FALSE(drawer.Refining());
     EXPECT_GE(drawer.SpriteBytes(), 56u * 56 * 4);
 }
 

@@ -112,6 +112,7 @@ SDL_Texture* SdlDrawer::StandIn(const std::tuple<std::string, int, int>& key) {
         return nullptr;
     }
     worker->Ask(key);
+    refining = true;
     return *shown;
 }
 
@@ -275,6 +276,7 @@ void SdlDrawer::ApplyClip() {
 }
 
 void SdlDrawer::Draw(const DrawList& list, Colour clear) {
+    refining = false;
     sprites.NextRound();
     texts.NextRound();
     SDL_SetRenderDrawColor(renderer, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);

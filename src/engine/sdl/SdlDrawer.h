@@ -40,14 +40,17 @@ public:
     // Has the picture at `path` made ahead, off this thread, for a draw at w x h soon.
     void Prepare(const std::string& path, int w, int h);
 
-    // Beyond what the frame being drawn uses: two full-screen pictures (3 MB each) and the
-    // small ones. The disk cache makes a dropped picture quick to bring back.
     // While a picture is made at a new size on the worker (each frame of a scale tween asks
     // for one), it is drawn from the size made last instead of waiting. Off by default, so that
     // every frame of a screenshot is exact; the window turns it on.
     bool standIns = false;
+    // Whether the last frame drew a stand-in: drawn again, it shows the exact size once made.
+    bool Refining() const { return refining; }
 
-    static constexpr std::size_t SPRITE_BUDGET = 8u << 20;
+    // Beyond what the frame being drawn uses: one full-screen picture (3 MB) and the small
+    // ones. The disk cache makes a dropped picture quick to bring back, and the next level's
+    // is made ahead.
+    static constexpr std::size_t SPRITE_BUDGET = 4u << 20;
     static constexpr std::size_t TEXT_BUDGET = 2u << 20;
 
 private:
@@ -74,5 +77,6 @@ private:
     LruCache<std::tuple<std::string, int, bool>, TextEntry> texts;
     std::set<std::string> reported;
     std::map<std::string, std::tuple<std::string, int, int>> lastMade; // by file, for StandIn
+    bool refining = false;
     std::vector<SDL_Rect> clips;
 };

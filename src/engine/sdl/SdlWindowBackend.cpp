@@ -169,7 +169,8 @@ void SdlWindowBackend::PollEvents(std::vector<PlatformEvent>& out) {
 
 void SdlWindowBackend::Render(const DrawList& list) {
     Vec2 pixels = ScreenPixels();
-    if (!redraw && pixels == shownPixels && clearColour == shownClear && list == shown) {
+    if (!redraw && !drawer->Refining() && pixels == shownPixels && clearColour == shownClear &&
+        list == shown) {
         return; // the window still shows this frame
     }
     drawer->Draw(list, clearColour);
