@@ -13,6 +13,9 @@ if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A first start brings the game's own data and raster cache; the GL driver's shader cache is the
+# system's, shared by every program.
+export MESA_SHADER_CACHE_DIR="$work/gl-shaders"
 
 # Milliseconds from exec to the Unix time the game logs with its first home page frame.
 from_exec_ms() {

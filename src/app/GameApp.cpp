@@ -28,6 +28,8 @@ namespace {
 
 // Frames run after the bot's last swipe so the last level's end is seen through.
 constexpr int AUTOPLAY_TAIL_FRAMES = 120;
+// Screens loaded one after another before a frame is drawn: the splash, then the game screen.
+constexpr int MAX_SCREENS_A_FRAME = 2;
 // How long --screenshot-on lets its view show, so that it has grown in and settled.
 constexpr double SCREENSHOT_ON_SECONDS = 1.2;
 
@@ -129,7 +131,10 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources,
     bool screenshotDue = false;
     int frames = 0;
     for (; !engine.QuitRequested() && (o.frames < 0 || frames < o.frames); ++frames) {
-        host.ApplyPendingScreen();
+        // A screen that hands over as it starts (the splash of a returning player) is replaced
+        // before a frame shows it: the first frame drawn is the one the player waits for.
+        for (int i = 0; i < MAX_SCREENS_A_FRAME && host.ApplyPendingScreen(); ++i) {
+        }
         if (bot) {
             bot->Step();
             if (bot->Done() && !backend.HasQueuedInput() && --tail <= 0)

@@ -50,4 +50,9 @@ public:
     virtual void Render(const DrawList& list) = 0;
     // The metrics of the faces Render draws text with; null when it draws no text.
     virtual TextMeasurer* Measurer() { return nullptr; }
+    // Told of a picture to be drawn soon at that size, so it can be made ahead of the frame
+    // that shows it; the default makes it when it is drawn.
+    virtual void Prepare(const std::string& spritePath, int pixelWidth, int pixelHeight) {
+        (void)spritePath, (void)pixelWidth, (void)pixelHeight;
+    }
 };

@@ -63,6 +63,28 @@ void Engine::AddFrameHandler(const Lifetime& owner, std::function<void()> handle
     frameHandlers.push_back({owner.Watch(), std::move(handler)});
 }
 
+void Engine::PrepareSprite(const View& view, const std::string& spriteKey) {
+    spritesToPrepare.push_back({view.lifetime.Watch(), &view, spriteKey});
+}
+
+void Engine::PrepareSprites(FrameRenderer& renderer) {
+    for (const SpriteToPrepare& wanted : spritesToPrepare) {
+        std::string path = sprites ? sprites(wanted.key) : std::string{};
+        if (wanted.alive.expired() || path.empty()) {
+            continue;
+        }
+        // The size the view's image is drawn at: its rectangle in pixels.
+        Rect r = wanted.view->LocalRect();
+        Vec2 scale = wanted.view->WorldTransform().Scale() * space.UnitsToPixels();
+        int w = static_cast<int>(std::lround(r.w * scale.x));
+        int h = static_cast<int>(std::lround(r.h * scale.y));
+        if (w > 0 && h > 0) {
+            renderer.Prepare(path, w, h);
+        }
+    }
+    spritesToPrepare.clear();
+}
+
 void Engine::AddPauseListener(const Lifetime& owner, std::function<void(bool)> listener) {
     pauseListeners.push_back({owner.Watch(), std::move(listener)});
 }
@@ -304,6 +326,11 @@ void Engine::RunFrame() {
     textLayouts.SetMeasurer(textMeasurer ? textMeasurer
                             : renderer   ? renderer->Measurer()
                                          : nullptr);
+    if (renderer) {
+        PrepareSprites(*renderer);
+    } else {
+        spritesToPrepare.clear();
+    }
     if (renderer || buildDrawListHeadless) {
         BuildDrawList(*root, space, sprites, drawList, &textLayouts, access.textScale);
         focus.AppendRing(*root, space, drawList);

@@ -59,6 +59,10 @@ public:
     // before the clicks, while owner lives. Layout groups are rebuilt by the engine itself.
     void AddResizeListener(const Lifetime& owner, std::function<void(Vec2 canvasSize)> listener);
 
+    // Has the picture `spriteKey` made ahead for `view`, at the size the view has once this
+    // frame's layout is done: for a picture the view will show soon (the next level's).
+    void PrepareSprite(const View& view, const std::string& spriteKey);
+
     void RunFrame();
     // The last frame's draw list, built even without a renderer so tests can inspect it.
     const DrawList& LastDrawList() const { return drawList; }
@@ -77,6 +81,13 @@ private:
         F call;
     };
 
+    struct SpriteToPrepare {
+        std::weak_ptr<void> alive;
+        const View* view;
+        std::string key;
+    };
+
+    void PrepareSprites(FrameRenderer& renderer);
     void PollInput();
     void HandlePointer(const PlatformEvent& e);
     void HandleWheel(const PlatformEvent& e);
@@ -96,6 +107,7 @@ private:
     bool resized = false;
     std::vector<PlatformEvent> events;
     DrawList drawList;
+    std::vector<SpriteToPrepare> spritesToPrepare;
     TextLayoutCache textLayouts;
 
     View* pressedButton = nullptr;

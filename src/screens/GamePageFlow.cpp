@@ -5,6 +5,7 @@
 #include "engine/Tweens.h"
 #include "engine/ViewBinder.h"
 #include "screens/Captions.h"
+#include "screens/CityList.h"
 #include "screens/GamePage.h"
 #include "storage/SaveProblem.h"
 
@@ -42,6 +43,10 @@ void GamePage::Start() {
         }
     }
     SetTexts();
+    // The picture of the level the start button opens, made while the home page shows.
+    if (std::string city = CityList::getCityImage(context.db->getUserLevel(language));
+        !city.empty())
+        header.PrepareBackground("city/" + city);
     rewards.checkRetentionGold();
     if (damagedList) {
         startButton->button->enabled = false;

@@ -36,6 +36,10 @@ void HeaderBar::SetBackground(const std::string& sprite) {
     backgroundImage->image->sprite = sprite;
 }
 
+void HeaderBar::PrepareBackground(const std::string& sprite) {
+    context.engine.PrepareSprite(*backgroundImage, sprite);
+}
+
 void HeaderBar::ShowWarning(const std::string& warning) {
     context.engine.routines.Start(context.lifetime, showWarning(warning), "showWarning");
 }

@@ -21,6 +21,8 @@ public:
     // The counter shows the stored balance.
     void ShowStoredCoins();
     void SetBackground(const std::string& sprite);
+    // Has a picture the background will show soon made ahead, off the frame.
+    void PrepareBackground(const std::string& sprite);
     // Starts showWarning; it outlives the level it was shown in.
     void ShowWarning(const std::string& warning);
     Routine showWarning(std::string warning);

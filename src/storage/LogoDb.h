@@ -5,10 +5,12 @@
 #include "storage/SaveProblem.h"
 #include "storage/SqliteHelper.h"
 #include "storage/StoredValue.h"
+#include "storage/WalCheckpointer.h"
 
 #include <array>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -168,4 +170,6 @@ private:
     SaveProblem writeProblem = SaveProblem::None;
     std::optional<SaveProblem> notice;
     std::set<std::string> loggedValues;
+    // Declared last: gone before the connection closes.
+    std::unique_ptr<WalCheckpointer> checkpointer;
 };

@@ -69,6 +69,12 @@ void LogoDb::SetUp(bool created) {
         // An existing file keeps its journal mode; changes will say whether they can be stored.
         DebugLog(std::string("keeping the journal mode of ") + error.what());
     }
+    if (const char* name = sqlite3_db_filename(db_connection, "main");
+        name && *name && sqlite3_db_readonly(db_connection, "main") == 0) {
+        // The log is copied back on a thread of its own rather than by the commit that fills it.
+        checkpointer = std::make_unique<WalCheckpointer>(name);
+        checkpointer->Attach(db_connection);
+    }
     writeProblem = ProbeWritable(db_connection, db_connection_string);
     if (writeProblem != SaveProblem::None) {
         DebugLog(db_connection_string.string() + ": changes cannot be stored (" +

@@ -95,6 +95,40 @@ TEST_F(SdlDrawerCacheTest, RastersComeFromTheDiskCacheInTheNextRunAndADamagedOne
     EXPECT_EQ(fourth.Rasterised(), 0) << "the damaged file was written again";
 }
 
+TEST_F(SdlDrawerCacheTest, ANewSizeIsDrawnFromTheLastOneUntilTheWorkerHasMadeIt) {
+    SdlDrawer drawer(renderer, fonts);
+    drawer.standIns = true;
+    drawer.Draw({Sprite(picture, 32, 32)}, {0, 0, 0, 1});
+    EXPECT_EQ(drawer.Rasterised(), 1);
+    SDL_Surface* shot = SDL_DuplicateSurface(surface);
+    // The next frames of a tween: each draws at once, from a raster already there.
+    for (int size : {40, 48, 56}) {
+        drawer.Draw({Sprite(picture, size, size)}, {0, 0, 0, 1});
+        EXPECT_EQ(std::memcmp(shot->pixels, surface->pixels, 64 * 64 * 4), 0)
+            << "the picture shows at " << size;
+    }
+    SDL_FreeSurface(shot);
+    EXPECT_TRUE(drawer.Refining()) << "a stand-in asks for the frame to be drawn again";
+    drawer.FinishPrepared();
+    int made = drawer.Rasterised();
+    EXPECT_GE(made, 2) << "the newest size was made on the worker";
+    drawer.Draw({Sprite(picture, 56, 56)}, {0, 0, 0, 1});
+    EXPECT_EQ(drawer.Rasterised(), made) << "and is drawn from then on";
+    EXPECT_FALSE(drawer.Refining());
+    EXPECT_GE(drawer.SpriteBytes(), 56u * 56 * 4);
+}
+
+TEST_F(SdlDrawerCacheTest, APictureWithoutAnEarlierSizeIsMadeAtOnceEvenWithStandIns) {
+    SdlDrawer drawer(renderer, fonts);
+    drawer.standIns = true;
+    drawer.Draw({Sprite(picture, 48, 48)}, {0, 0, 0, 1});
+    EXPECT_EQ(drawer.Rasterised(), 1);
+    SdlDrawer exact(renderer, fonts);
+    exact.Draw({Sprite(picture, 32, 32)}, {0, 0, 0, 1});
+    exact.Draw({Sprite(picture, 48, 48)}, {0, 0, 0, 1});
+    EXPECT_EQ(exact.Rasterised(), 2) << "without stand-ins every size is made when drawn";
+}
+
 TEST_F(SdlDrawerCacheTest, TextAtEverySizeOfAScaleTweenStaysWithinTheBudget) {
     SdlDrawer drawer(renderer, fonts);
     for (int pixels = 4; pixels <= 240; pixels += 4) {

@@ -52,44 +52,69 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts, std::filesystem::p
     if (!rasterFolder.empty()) {
         disk = std::make_unique<RasterCache>(std::move(rasterFolder));
     }
+    worker = std::make_unique<RasterWorker>(disk.get());
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 SdlDrawer::~SdlDrawer() = default;
 
 SDL_Texture* SdlDrawer::LoadSvg(const std::string& path, int w, int h) {
-    if (disk) {
-        if (auto raster = disk->Load(path, w, h)) {
-            SDL_Texture* texture = nullptr;
-            if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
-                    raster->pixels.data(), raster->width, raster->height, 32, raster->width * 4,
-                    raster->format)) {
-                texture = SDL_CreateTextureFromSurface(renderer, view);
-                SDL_FreeSurface(view);
-            }
-            if (texture) {
-                return texture;
-            }
-        }
+    RasterWorker::Key key{path, w, h};
+    // Made ahead on the worker when it was asked for; else here and now.
+    std::optional<RasterCache::Raster> raster = worker->Take(key);
+    if (!raster) {
+        raster = worker->Make(key);
     }
-    SDL_Surface* surface = nullptr;
-    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-        surface = IMG_LoadSizedSVG_RW(rw, w, h);
-        SDL_RWclose(rw);
+    return raster ? Upload(*raster) : nullptr;
+}
+
+void SdlDrawer::Prepare(const std::string& path, int w, int h) {
+    if (!path.ends_with(".svg")) {
+        return;
     }
-    if (!surface) {
+    auto key = std::make_tuple(path, Quantise(w), Quantise(h));
+    if (!sprites.Find(key)) {
+        worker->Ask(key, false);
+    }
+}
+
+SDL_Texture* SdlDrawer::Upload(const RasterCache::Raster& raster) {
+    SDL_Texture* texture = nullptr;
+    if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint8_t*>(raster.pixels.data()), raster.width, raster.height, 32,
+            raster.width * 4, raster.format)) {
+        texture = SDL_CreateTextureFromSurface(renderer, view);
+        SDL_FreeSurface(view);
+    }
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    return texture;
+}
+
+SDL_Texture* SdlDrawer::StandIn(const std::tuple<std::string, int, int>& key) {
+    const std::string& path = std::get<0>(key);
+    auto last = lastMade.find(path);
+    if (last == lastMade.end()) {
         return nullptr;
     }
-    ++rasterised;
-    if (disk && surface->format->BytesPerPixel == 4 && SDL_LockSurface(surface) == 0) {
-        disk->Store(
-            path, w, h,
-            {surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch});
-        SDL_UnlockSurface(surface);
+    // Sizes the worker finished since: the newest is the nearest to what the tween shows now.
+    if (auto done = worker->TakeNewest(path)) {
+        if (SDL_Texture* texture = Upload(done->second)) {
+            sprites.Insert(done->first, texture, TextureBytes(texture));
+            last->second = done->first;
+        }
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
-    return texture;
+    if (SDL_Texture** exact = sprites.Find(key)) {
+        return *exact;
+    }
+    SDL_Texture** shown = sprites.Find(last->second);
+    if (!shown || !*shown) {
+        return nullptr;
+    }
+    worker->Ask(key);
+    refining = true;
+    return *shown;
 }
 
 SDL_Texture* SdlDrawer::Sprite(const std::string& path, int w, int h) {
@@ -97,6 +122,11 @@ SDL_Texture* SdlDrawer::Sprite(const std::string& path, int w, int h) {
     auto key = std::make_tuple(path, svg ? Quantise(w) : 0, svg ? Quantise(h) : 0);
     if (SDL_Texture** cached = sprites.Find(key)) {
         return *cached;
+    }
+    if (svg && standIns) {
+        if (SDL_Texture* texture = StandIn(key)) {
+            return texture;
+        }
     }
     SDL_Texture* texture = nullptr;
     if (svg) {
@@ -110,6 +140,9 @@ SDL_Texture* SdlDrawer::Sprite(const std::string& path, int w, int h) {
     }
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        if (svg) {
+            lastMade[path] = key;
+        }
     }
     return sprites.Insert(key, texture, TextureBytes(texture));
 }
@@ -275,6 +308,7 @@ void SdlDrawer::ApplyClip() {
 }
 
 void SdlDrawer::Draw(const DrawList& list, Colour clear) {
+    refining = false;
     sprites.NextRound();
     texts.NextRound();
     bakes.NextFrame();

@@ -3,11 +3,13 @@
 #include "engine/DrawList.h"
 #include "engine/LruCache.h"
 #include "engine/RasterCache.h"
+#include "engine/sdl/RasterWorker.h"
 #include "engine/sdl/SdlBakedTextures.h"
 #include "engine/sdl/SdlFonts.h"
 
 #include <SDL.h>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -35,14 +37,26 @@ public:
     std::size_t SpriteBytes() const { return sprites.Bytes(); }
     std::size_t TextBytes() const { return texts.Bytes(); }
     // SVG rasters made since construction (the rest came from memory or disk).
-    int Rasterised() const { return rasterised; }
+    int Rasterised() const { return worker->Rasterised(); }
+    // Blocks until the worker has made every raster asked of it; for tests.
+    void FinishPrepared() { worker->WaitIdle(); }
+    // Has the picture at `path` made ahead, off this thread, for a draw at w x h soon.
+    void Prepare(const std::string& path, int w, int h);
     // Scaled and tinted copies made since construction, and the bytes they hold.
     int Baked() const { return bakes.Made(); }
     std::size_t BakedBytes() const { return bakes.Bytes(); }
 
-    // Beyond what the frame being drawn uses: two full-screen pictures (3 MB each) and the
-    // small ones. The disk cache makes a dropped picture quick to bring back.
-    static constexpr std::size_t SPRITE_BUDGET = 8u << 20;
+    // While a picture is made at a new size on the worker (each frame of a scale tween asks
+    // for one), it is drawn from the size made last instead of waiting. Off by default, so that
+    // every frame of a screenshot is exact; the window turns it on.
+    bool standIns = false;
+    // Whether the last frame drew a stand-in: drawn again, it shows the exact size once made.
+    bool Refining() const { return refining; }
+
+    // Beyond what the frame being drawn uses: one full-screen picture (3 MB) and the small
+    // ones. The disk cache makes a dropped picture quick to bring back, and the next level's
+    // is made ahead.
+    static constexpr std::size_t SPRITE_BUDGET = 4u << 20;
     static constexpr std::size_t TEXT_BUDGET = 2u << 20;
 
 private:
@@ -53,6 +67,8 @@ private:
 
     SDL_Texture* Sprite(const std::string& path, int w, int h);
     SDL_Texture* LoadSvg(const std::string& path, int w, int h);
+    SDL_Texture* Upload(const RasterCache::Raster& raster);
+    SDL_Texture* StandIn(const std::tuple<std::string, int, int>& key);
     SDL_Texture* TextTexture(const std::string& text, int pixels, bool fallback, int& w, int& h);
     void DrawMesh(const DrawCommand& cmd, bool covered);
     bool DrawUprightQuad(const DrawCommand& cmd, SDL_Texture* texture, const std::string& name);
@@ -65,10 +81,12 @@ private:
     SDL_Renderer* renderer;
     SdlFonts* fonts;
     std::unique_ptr<RasterCache> disk;
+    std::unique_ptr<RasterWorker> worker; // after the disk cache it uses, so gone before it
     LruCache<std::tuple<std::string, int, int>, SDL_Texture*> sprites;
     LruCache<std::tuple<std::string, int, bool>, TextEntry> texts;
     SdlBakedTextures bakes;
     std::set<std::string> reported;
+    std::map<std::string, std::tuple<std::string, int, int>> lastMade; // by file, for StandIn
+    bool refining = false;
     std::vector<SDL_Rect> clips;
-    int rasterised = 0;
 };

@@ -44,6 +44,7 @@ SdlWindowBackend::SdlWindowBackend(int width, int height, SdlFonts& fonts,
         throw std::runtime_error(std::string("renderer: ") + SDL_GetError());
     }
     drawer = std::make_unique<SdlDrawer>(renderer, fonts, RasterCache::DefaultFolder());
+    drawer->standIns = true;
     audio = std::make_unique<SdlMixerAudio>(std::move(resources));
 }
 
@@ -223,7 +224,8 @@ void SdlWindowBackend::PollEvents(std::vector<PlatformEvent>& out) {
 
 void SdlWindowBackend::Render(const DrawList& list) {
     Vec2 pixels = ScreenPixels();
-    if (!redraw && pixels == shownPixels && clearColour == shownClear && list == shown) {
+    if (!redraw && !drawer->Refining() && pixels == shownPixels && clearColour == shownClear &&
+        list == shown) {
         return; // the window still shows this frame
     }
     drawer->Draw(list, clearColour);
@@ -233,6 +235,10 @@ void SdlWindowBackend::Render(const DrawList& list) {
     shownPixels = pixels;
     shownClear = clearColour;
     redraw = false;
+}
+
+void SdlWindowBackend::Prepare(const std::string& spritePath, int pixelWidth, int pixelHeight) {
+    drawer->Prepare(spritePath, pixelWidth, pixelHeight);
 }
 
 bool SdlWindowBackend::SavePng(const std::string& path) {

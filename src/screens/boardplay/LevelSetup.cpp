@@ -91,6 +91,10 @@ void BoardPlay::LoadGamePage(int levelno) {
         header.SetTitle(context.Text("level") + " " + std::to_string(userlevelno));
         std::string city = CityList::getCityImage(userlevelno);
         header.SetBackground(city.empty() ? "homepageBackground" : "city/" + city);
+        // The next city's picture is made while this level is played, not when it opens.
+        if (std::string next = CityList::getCityImage(userlevelno + 1);
+            !next.empty() && next != city)
+            header.PrepareBackground("city/" + next);
     }
     board.s_enteredWord.clear();
 
