@@ -53,10 +53,10 @@ public:
     // Whether the last frame drew a stand-in: drawn again, it shows the exact size once made.
     bool Refining() const { return refining; }
 
-    // Beyond what the frame being drawn uses: one full-screen picture (3 MB) and the small
-    // ones. The disk cache makes a dropped picture quick to bring back, and the next level's
-    // is made ahead.
-    static constexpr std::size_t SPRITE_BUDGET = 4u << 20;
+    // Beyond what the frame being drawn uses: two full-screen pictures (3 MB each) and the small
+    // ones. Half of this made the map rasterise its city panels again on every visit (37 ms
+    // frames); the disk cache brings a dropped picture back, and the next level's is made ahead.
+    static constexpr std::size_t SPRITE_BUDGET = 8u << 20;
     static constexpr std::size_t TEXT_BUDGET = 2u << 20;
 
 private:
