@@ -2,6 +2,7 @@
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlOffscreenRenderer.h"
 #include "support/GameHarness.h"
+#include "support/ViewRects.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +32,6 @@ std::pair<float, float> Margins(GamePage& page) {
     Vec2 left = panel.LocalToWorld({panel.LocalRect().x, 0});
     Vec2 right = panel.LocalToWorld({panel.LocalRect().x + panel.LocalRect().w, 0});
     return {*minX - half - left.x, right.x - (*maxX + half)};
-}
-
-// A view's rectangle in world units.
-Rect WorldRect(const View& view) {
-    Rect r = view.LocalRect();
-    Vec2 a = view.LocalToWorld({r.x, r.y});
-    Vec2 b = view.LocalToWorld({r.x + r.w, r.y + r.h});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 bool Inside(const Rect& inner, const Rect& outer) {

@@ -2,6 +2,7 @@
 
 #include "screens/completion/RecapPlan.h"
 #include "support/GameHarness.h"
+#include "support/ViewRects.h"
 
 #include <gtest/gtest.h>
 
@@ -37,14 +38,6 @@ std::unique_ptr<GameHarness> GameAtLevel(int level, const std::string& language 
 
 void SwipeRun(GameHarness& game, const int (&run)[2]) {
     game.Swipe(run[0], run[1], 4, 1.0);
-}
-
-// Where a view's rect lies on the canvas.
-Rect WorldRect(const View& v) {
-    Rect local = v.LocalRect();
-    Vec2 a = v.LocalToWorld({local.x, local.y});
-    Vec2 b = v.LocalToWorld({local.x + local.w, local.y + local.h});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 bool Apart(const Rect& a, const Rect& b) {
