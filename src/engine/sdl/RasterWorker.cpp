@@ -30,7 +30,11 @@ void RasterWorker::Ask(const Key& key, bool keep) {
             return;
         if (!thread.joinable()) {
             try {
-                thread = std::thread([this] { Run(); });
+                thread = std::thread([this] {
+                    Run();
+                    // SDL keeps its error text per thread; a thread it did not make frees it here.
+                    SDL_TLSCleanup();
+                });
             } catch (const std::system_error&) {
                 return; // the picture is then made when it is first drawn
             }
