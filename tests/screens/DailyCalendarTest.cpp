@@ -46,6 +46,17 @@ void OpenCalendar(GameHarness& game) {
     ASSERT_FALSE(game.Page().Calendar().Building());
 }
 
+// With March 2 already solved, plays today's puzzle (March 14) from the calendar, waiting
+// `settleSeconds` after the word.
+void SolveSecondDay(GameHarness& game, double settleSeconds) {
+    GamePage& page = game.Page();
+    page.Context().db->addDailyPuzzleSolvedDay(2, 3, 2026, "es");
+    OpenCalendar(game);
+    game.Tap(*page.Calendar().dailyPuzzlePlayButton);
+    game.WaitForBoard();
+    game.Swipe(0, 2, 4, settleSeconds);
+}
+
 // From the open calendar: plays today's puzzle and waits for the congratulation panel.
 void SolveToday(GameHarness& game) {
     game.Tap(*game.Page().Calendar().dailyPuzzlePlayButton);
@@ -270,11 +281,7 @@ TEST(DailyCalendar, ALevelEndReportedTwicePaysOnce) {
     auto game = SpanishGame({2026, 3, 14}, {{2026, 3, 14}});
     GamePage& page = game->Page();
     LogoDb& db = *page.Context().db;
-    db.addDailyPuzzleSolvedDay(2, 3, 2026, "es");
-    OpenCalendar(*game);
-    game->Tap(*page.Calendar().dailyPuzzlePlayButton);
-    game->WaitForBoard();
-    game->Swipe(0, 2, 4, 1.5);
+    SolveSecondDay(*game, 1.5);
     ASSERT_TRUE(page.Calendar().dailyTebriklerPanel->ActiveSelf());
     page.Completion().LevelEnd(); // a late second report of the same end
     game->RunSeconds(2);
@@ -287,11 +294,7 @@ TEST(DailyCalendar, LeavingBeforeTheCongratulationKeepsTheCoins) {
     auto game = SpanishGame({2026, 3, 14}, {{2026, 3, 14}});
     GamePage& page = game->Page();
     LogoDb& db = *page.Context().db;
-    db.addDailyPuzzleSolvedDay(2, 3, 2026, "es");
-    OpenCalendar(*game);
-    game->Tap(*page.Calendar().dailyPuzzlePlayButton);
-    game->WaitForBoard();
-    game->Swipe(0, 2, 4, 0.2);
+    SolveSecondDay(*game, 0.2);
     game->Tap(*page.Header().backButton);
     game->RunSeconds(2);
     EXPECT_TRUE(page.homePagePanel->ActiveSelf());

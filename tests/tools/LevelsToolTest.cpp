@@ -48,6 +48,16 @@ std::string ListJson(const std::string& board, const std::string& words, int row
     return List({Record(board, words, rows, columns)});
 }
 
+// The command fails (exit code 1) and its output names every one of `expected`.
+void ExpectFailureNaming(const CommandResult& result, const std::string& name,
+                         const std::vector<const char*>& expected) {
+    EXPECT_EQ(result.exitCode, 1) << name << "\n" << result.output;
+    for (const char* text : expected)
+        EXPECT_NE(result.output.find(text), std::string::npos)
+            << name << ": no \"" << text << "\" in\n"
+            << result.output;
+}
+
 } // namespace
 
 TEST(LevelsBuild, LaysEveryLevelIntoAListThatPassesCheck) {
@@ -161,12 +171,7 @@ TEST(LevelsBuild, ReportsBadSourceLinesAndWritesNothing) {
         auto output = dir.path / (daily ? "resources/dailyPuzzleDatabase/DailyPuzzleListES.json"
                                         : "resources/database/LogoListEN.json");
         dir.Write(output.lexically_relative(dir.path).string(), "earlier");
-        CommandResult result = Levels(dir, daily ? "build es" : "build en");
-        EXPECT_EQ(result.exitCode, 1) << c.name << "\n" << result.output;
-        for (const char* expected : c.expected)
-            EXPECT_NE(result.output.find(expected), std::string::npos)
-                << c.name << ": no \"" << expected << "\" in\n"
-                << result.output;
+        ExpectFailureNaming(Levels(dir, daily ? "build es" : "build en"), c.name, c.expected);
         EXPECT_EQ(ReadAll(output), "earlier") << c.name;
         for (const auto& entry : std::filesystem::directory_iterator(output.parent_path()))
             EXPECT_EQ(entry.path(), output) << c.name << ": a stray file";
@@ -266,12 +271,7 @@ TEST(LevelsCheck, ReportsEachFaultWithFileLevelAndReason) {
         else if (std::string(c.file) != LEVELS)
             dir.Write(LEVELS, ListJson("000CAT", "\"CAT\"", 2, 3));
         dir.Write(c.file, c.text);
-        CommandResult result = Levels(dir, daily ? "check es" : "check en");
-        EXPECT_EQ(result.exitCode, 1) << c.name << "\n" << result.output;
-        for (const char* expected : c.expected)
-            EXPECT_NE(result.output.find(expected), std::string::npos)
-                << c.name << ": no \"" << expected << "\" in\n"
-                << result.output;
+        ExpectFailureNaming(Levels(dir, daily ? "check es" : "check en"), c.name, c.expected);
     }
 }
 
@@ -407,12 +407,7 @@ TEST(LevelsCheck, NamesLanguageLevelAndWordsOfEveryListRule) {
             dir.Write("resources/database/LogoListES.json",
                       List({Record("VERANO", "\"VERANO\"", 1, 6)}));
         dir.Write(c.file, c.text);
-        CommandResult result = Levels(dir, daily ? "check es" : "check en");
-        EXPECT_EQ(result.exitCode, 1) << c.name << "\n" << result.output;
-        for (const char* expected : c.expected)
-            EXPECT_NE(result.output.find(expected), std::string::npos)
-                << c.name << ": no \"" << expected << "\" in\n"
-                << result.output;
+        ExpectFailureNaming(Levels(dir, daily ? "check es" : "check en"), c.name, c.expected);
     }
 }
 

@@ -87,14 +87,18 @@ void DailyCalendar::DailyPuzzleButtonClick() {
     context.engine.routines.Start(*page, AddMonthPanel(), "AddMonthPanel");
 }
 
-Routine DailyCalendar::AddMonthPanel() {
-    building = true;
+void DailyCalendar::DestroyMonth() {
     for (View* row : monthPanelList)
         row->Destroy();
     for (DayClass& day : dayPanelList)
         day.cell->Destroy();
     monthPanelList.clear();
     dayPanelList.clear();
+}
+
+Routine DailyCalendar::AddMonthPanel() {
+    building = true;
+    DestroyMonth();
 
     LocalDate now = context.Today();
     // Only this month's days count, each once, whatever else the table holds.
@@ -292,12 +296,7 @@ void DailyCalendar::ClosePage() {
     Show(header.backgroundImage, true);
     page.reset();
     building = false;
-    for (View* row : monthPanelList)
-        row->Destroy();
-    for (DayClass& day : dayPanelList)
-        day.cell->Destroy();
-    monthPanelList.clear();
-    dayPanelList.clear();
+    DestroyMonth();
 }
 
 bool DailyCalendar::HandleBack() {

@@ -79,6 +79,8 @@ public:
     View* dailyCollectStarButton = nullptr;
 
 private:
+    // Destroys the week rows and day cells and forgets them.
+    void DestroyMonth();
     void ClosePage();
     void AddDayCell(View& row, int d, int today);
     void AddPlaceholder(View& row);
