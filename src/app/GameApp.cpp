@@ -57,7 +57,9 @@ std::filesystem::path LoadDisplayOptions(const ProgramOptions& o, Engine& engine
     DisplaySettingsRead read = file.empty() ? DisplaySettingsRead{} : ReadDisplaySettings(file);
     for (const std::string& problem : read.problems)
         DebugLog(problem);
-    std::optional<bool> desktop = o.headless ? std::nullopt : DesktopReducedMotion();
+    // The desktop is asked (a process started) only when the player has not chosen.
+    bool askDesktop = !o.headless && !read.settings.reducedMotion.has_value();
+    std::optional<bool> desktop = askDesktop ? DesktopReducedMotion() : std::nullopt;
     engine.access = ResolveAccessOptions(read.settings, desktop);
     return file;
 }
