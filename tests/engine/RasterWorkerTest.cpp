@@ -2,6 +2,7 @@
 
 #include "support/TempDir.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -98,6 +99,18 @@ TEST_F(RasterWorkerTest, ARasterNotToBeKeptGoesToDiskOnly) {
     EXPECT_FALSE(worker.Take({picture, 30, 60}).has_value());
     EXPECT_TRUE(disk.Load(picture, 30, 60).has_value());
     EXPECT_EQ(worker.Rasterised(), 1);
+    // Asked again when the disk holds it, nothing is read or made: a damaged pixel shows it,
+    // for reading it would fail its check and rasterise the picture again.
+    {
+        std::fstream f(disk.FileFor(picture, 30, 60),
+                       std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(-5, std::ios::end);
+        f.put('\x55');
+    }
+    worker.Ask({picture, 30, 60}, false);
+    worker.WaitIdle();
+    EXPECT_EQ(worker.Rasterised(), 1);
+    EXPECT_FALSE(worker.Take({picture, 30, 60}).has_value());
     // Without a disk cache it is kept, or the work would be lost.
     RasterWorker memoryOnly(nullptr);
     memoryOnly.Ask({picture, 30, 60}, false);

@@ -121,6 +121,11 @@ void RasterWorker::Store(const Key& key, const RasterCache::Raster& raster) {
     disk->Store(std::get<0>(key), std::get<1>(key), std::get<2>(key), raster);
 }
 
+bool RasterWorker::Held(const Key& key) {
+    std::lock_guard lock(diskMutex);
+    return disk && disk->Holds(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+}
+
 std::optional<RasterCache::Raster> RasterWorker::Make(const Key& key) {
     std::optional<RasterCache::Raster> raster = Load(key);
     if (!raster) {
@@ -175,7 +180,8 @@ void RasterWorker::Run() {
         Key key = next->key;
         bool keep = next->keep || !disk;
         lock.unlock();
-        std::optional<RasterCache::Raster> raster = Make(key);
+        // A picture wanted on disk only and already there is not read back for nothing.
+        std::optional<RasterCache::Raster> raster = keep || !Held(key) ? Make(key) : std::nullopt;
         lock.lock();
         // Taken meanwhile only if it had not begun; begun jobs stay until done.
         if (auto it = FindJob(key); it != jobs.end() && !keep) {

@@ -68,6 +68,7 @@ private:
     // Finished rasters nobody took beyond HELD_LIMIT go, oldest first.
     void DropOldFinished();
     std::optional<RasterCache::Raster> Load(const Key& key);
+    bool Held(const Key& key);
     void Store(const Key& key, const RasterCache::Raster& raster);
     std::deque<Job>::iterator FindJob(const Key& key);
 

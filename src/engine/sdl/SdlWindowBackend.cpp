@@ -34,7 +34,7 @@ SdlWindowBackend::SdlWindowBackend(int width, int height, SdlFonts& fonts,
     if (!window) {
         throw std::runtime_error(std::string("window: ") + SDL_GetError());
     }
-    SetIcon(resources / "icons" / "zephyra-256.png");
+    iconFile = resources / "icons" / "zephyra-256.png";
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -230,7 +230,9 @@ void SdlWindowBackend::Render(const DrawList& list) {
     }
     drawer->Draw(list, clearColour);
     SDL_RenderPresent(renderer);
-    ++presented;
+    if (presented++ == 0) {
+        SetIcon(iconFile); // after the first frame, which the player waits for
+    }
     shown = list;
     shownPixels = pixels;
     shownClear = clearColour;

@@ -63,5 +63,6 @@ private:
     Colour shownClear;
     bool redraw = true;
     long long presented = 0;
+    std::filesystem::path iconFile;
     double nextFrame = 0;
 };
