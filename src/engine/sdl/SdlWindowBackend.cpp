@@ -158,6 +158,10 @@ void SdlWindowBackend::ToggleFullscreen() {
 }
 
 void SdlWindowBackend::PollEvents(std::vector<PlatformEvent>& out) {
+    if (presented > 0 && !iconFile.empty()) {
+        SetIcon(iconFile); // once the first frame, which the player waits for, is on screen
+        iconFile.clear();
+    }
     using Kind = PlatformEvent::Kind;
     SDL_Event e;
     Vec2 px = ScreenPixels();
@@ -250,9 +254,7 @@ void SdlWindowBackend::Render(const DrawList& list) {
     }
     drawer->Draw(list, clearColour);
     SDL_RenderPresent(renderer);
-    if (presented++ == 0) {
-        SetIcon(iconFile); // after the first frame, which the player waits for
-    }
+    ++presented;
     shown = list;
     shownPixels = pixels;
     shownClear = clearColour;
