@@ -150,6 +150,7 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources,
 
     bool homeReported = false;
     FrameTimes frameTimes;
+    double firstFrameMs = -1;
     int tail = AUTOPLAY_TAIL_FRAMES;
     double shownSince = -1;
     bool screenshotDue = false;
@@ -178,9 +179,14 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources,
         auto frameEnd = std::chrono::steady_clock::now();
         if (monkey)
             monkey->AfterFrame();
-        if (platform.FramesDrawn() != drawn)
-            frameTimes.Add(
-                std::chrono::duration<double, std::milli>(frameEnd - frameStart).count());
+        if (platform.FramesDrawn() != drawn) {
+            double ms = std::chrono::duration<double, std::milli>(frameEnd - frameStart).count();
+            // The first frame also makes the renderer: it belongs to the start, timed above.
+            if (firstFrameMs < 0)
+                firstFrameMs = ms;
+            else
+                frameTimes.Add(ms);
+        }
         if (!o.screenshotOn.empty()) {
             View* view = ViewBinder::FindAny(engine.Root(), o.screenshotOn);
             if (!view || !view->ActiveInHierarchy())
@@ -206,8 +212,15 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources,
         if (screenshotDue)
             break;
     }
-    DebugLog("frame times: " + frameTimes.Summary() + " drawn (of " + std::to_string(frames) +
-             " run)");
+    if (firstFrameMs >= 0) {
+        char first[64];
+        std::snprintf(first, sizeof first, "first frame %.1f ms; after it, ", firstFrameMs);
+        DebugLog(first + ("frame times: " + frameTimes.Summary()) + " drawn (of " +
+                 std::to_string(frames) + " run)");
+    } else {
+        DebugLog("frame times: " + frameTimes.Summary() + " drawn (of " + std::to_string(frames) +
+                 " run)");
+    }
 
     if (!o.screenshotOn.empty() && !screenshotDue) {
         DebugLog("zephyra: --screenshot-on: the view '" + o.screenshotOn + "' did not show");
