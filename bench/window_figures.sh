@@ -85,6 +85,8 @@ bm=$(peak_mib "$baseline" "$font")
 m1=$(peak_mib "$game" --data-dir "$work/mem1" --device-language en --autoplay 1)
 mn=$(peak_mib "$game" --data-dir "$work/memn" --device-language en --autoplay "$levels")
 frames=$(sed -n 's/.*frame times: //p' "$work/mem.log" | tail -n 1)
+# The first frame makes the renderer: it is the start's, counted in the rows above.
+firstframe=$(sed -n 's/.*first frame \([0-9.]*\) ms.*/\1/p' "$work/mem.log" | tail -n 1)
 mh=$(peak_mib "$game" --headless --data-dir "$work/memh" --device-language en \
     --autoplay "$levels")
 
@@ -122,4 +124,4 @@ row "peak memory, window, $levels levels (MiB)" "$mn" "$bm" "$(ratio "$mn" "$bm"
 row "peak memory, headless, $levels levels (MiB)" "$mh" "" "" "<= 50 MiB"
 row "CPU, still home page, window, 3 s" "$cpu" "" "" "<= 3 %"
 row "frames during --autoplay $levels, window" "" "" "" "p99 <= 16.7 ms, none over 33 ms"
-echo "    ${frames:-no frame times logged}"
+echo "    ${frames:-no frame times logged}; the first frame, making the renderer: ${firstframe:-?} ms"

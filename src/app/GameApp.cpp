@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <memory>
 
 namespace {
@@ -41,27 +42,47 @@ long long CountViews(const View& view) {
     return count;
 }
 
-// The display options file of this run, its options (problems logged) and, in a window, the
-// desktop's reduced-motion setting; all before the first frame. Headless runs are tests, bots and
-// the monkey: they touch a display options file only when given one with --config-dir, so they
-// can be repeated and never change the player's.
-std::filesystem::path LoadDisplayOptions(const ProgramOptions& o, Engine& engine) {
+// The display options file of this run and its options (problems logged). Headless runs are
+// tests, bots and the monkey: they touch a display options file only when given one with
+// --config-dir, so they can be repeated and never change the player's.
+struct DisplayOptionsStart {
+    std::filesystem::path file;
+    StoredDisplaySettings settings;
+    // In a window where the player has not chosen, the desktop's reduced-motion setting, asked
+    // (a process started) while the window is made.
+    std::future<std::optional<bool>> desktop;
+};
+
+DisplayOptionsStart StartDisplayOptions(const ProgramOptions& o) {
     namespace fs = std::filesystem;
     fs::path folder = !o.configDir.empty() ? fs::path(o.configDir)
                       : o.headless         ? fs::path{}
                                            : DefaultConfigFolder();
-    fs::path file = folder.empty() ? fs::path{} : folder / DISPLAY_SETTINGS_FILE_NAME;
-    if (file.empty() && !o.headless)
+    DisplayOptionsStart start;
+    start.file = folder.empty() ? fs::path{} : folder / DISPLAY_SETTINGS_FILE_NAME;
+    if (start.file.empty() && !o.headless)
         DebugLog("display settings: neither XDG_CONFIG_HOME nor HOME is set; the display "
                  "options last for this run only");
-    DisplaySettingsRead read = file.empty() ? DisplaySettingsRead{} : ReadDisplaySettings(file);
+    DisplaySettingsRead read =
+        start.file.empty() ? DisplaySettingsRead{} : ReadDisplaySettings(start.file);
     for (const std::string& problem : read.problems)
         DebugLog(problem);
-    // The desktop is asked (a process started) only when the player has not chosen.
-    bool askDesktop = !o.headless && !read.settings.reducedMotion.has_value();
-    std::optional<bool> desktop = askDesktop ? DesktopReducedMotion() : std::nullopt;
-    engine.access = ResolveAccessOptions(read.settings, desktop);
-    return file;
+    start.settings = read.settings;
+    if (!o.headless && !read.settings.reducedMotion.has_value()) {
+        try {
+            start.desktop = std::async(std::launch::async, DesktopReducedMotion);
+        } catch (const std::system_error&) {
+            start.desktop = std::async(std::launch::deferred, DesktopReducedMotion);
+        }
+    }
+    return start;
+}
+
+// The options in force before the first frame; returns the file they are saved to.
+std::filesystem::path ApplyDisplayOptions(DisplayOptionsStart& start, Engine& engine) {
+    std::optional<bool> desktop = start.desktop.valid() ? start.desktop.get() : std::nullopt;
+    engine.access = ResolveAccessOptions(start.settings, desktop);
+    return start.file;
 }
 
 } // namespace
@@ -94,6 +115,7 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources,
     if (o.today)
         device->SetToday(*o.today);
     DebugLog("device language '" + device->SystemLanguage() + "'");
+    DisplayOptionsStart display = StartDisplayOptions(o);
     Platform platform(o, resources);
     InjectingBackend backend(platform.backend());
     Engine engine(backend);
@@ -102,7 +124,7 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources,
     ProductSettings product = LoadProductSettings(resources / "settings/product.json");
     PlatformServices platformServices(engine, *device, resources, product, o.noAds);
     ScreenHost host(engine, *device, resources, product);
-    host.displaySettingsFile = LoadDisplayOptions(o, engine);
+    host.displaySettingsFile = ApplyDisplayOptions(display, engine);
     host.LoadScreen(0);
 
     std::unique_ptr<Autoplay> bot;
@@ -128,6 +150,7 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources,
 
     bool homeReported = false;
     FrameTimes frameTimes;
+    double firstFrameMs = -1;
     int tail = AUTOPLAY_TAIL_FRAMES;
     double shownSince = -1;
     bool screenshotDue = false;
@@ -156,9 +179,14 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources,
         auto frameEnd = std::chrono::steady_clock::now();
         if (monkey)
             monkey->AfterFrame();
-        if (platform.FramesDrawn() != drawn)
-            frameTimes.Add(
-                std::chrono::duration<double, std::milli>(frameEnd - frameStart).count());
+        if (platform.FramesDrawn() != drawn) {
+            double ms = std::chrono::duration<double, std::milli>(frameEnd - frameStart).count();
+            // The first frame also makes the renderer: it belongs to the start, timed above.
+            if (firstFrameMs < 0)
+                firstFrameMs = ms;
+            else
+                frameTimes.Add(ms);
+        }
         if (!o.screenshotOn.empty()) {
             View* view = ViewBinder::FindAny(engine.Root(), o.screenshotOn);
             if (!view || !view->ActiveInHierarchy())
@@ -184,8 +212,15 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources,
         if (screenshotDue)
             break;
     }
-    DebugLog("frame times: " + frameTimes.Summary() + " drawn (of " + std::to_string(frames) +
-             " run)");
+    if (firstFrameMs >= 0) {
+        char first[64];
+        std::snprintf(first, sizeof first, "first frame %.1f ms; after it, ", firstFrameMs);
+        DebugLog(first + ("frame times: " + frameTimes.Summary()) + " drawn (of " +
+                 std::to_string(frames) + " run)");
+    } else {
+        DebugLog("frame times: " + frameTimes.Summary() + " drawn (of " + std::to_string(frames) +
+                 " run)");
+    }
 
     if (!o.screenshotOn.empty() && !screenshotDue) {
         DebugLog("zephyra: --screenshot-on: the view '" + o.screenshotOn + "' did not show");

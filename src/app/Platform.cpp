@@ -6,7 +6,7 @@
 #include "engine/SystemDeviceServices.h"
 
 Platform::Platform(const ProgramOptions& o, const std::filesystem::path& resources)
-    : fonts(o.font) {
+    : fonts(o.font, FontOpening::InBackground) {
     if (o.headless) {
         headless = std::make_unique<HeadlessBackend>(
             Vec2{static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)});
@@ -20,6 +20,7 @@ Platform::Platform(const ProgramOptions& o, const std::filesystem::path& resourc
             std::make_unique<SdlWindowBackend>(o.windowWidth, o.windowHeight, fonts, resources);
         active = window.get();
     }
+    fonts.Ready(); // a font that cannot be opened ends the start here
 }
 
 void Platform::AdvanceFrame() {

@@ -12,6 +12,7 @@ DictionaryLoader::~DictionaryLoader() {
 }
 
 void DictionaryLoader::Start(TextResources resources, std::string code) {
+    later.reset();
     if (work.valid()) {
         work.wait();
     }
@@ -19,6 +20,22 @@ void DictionaryLoader::Start(TextResources resources, std::string code) {
     work = std::async(std::launch::async, [resources = std::move(resources), code] {
         return WordList(resources).LoadWordList(code);
     });
+}
+
+void DictionaryLoader::StartLater(TextResources resources, std::string code) {
+    if (work.valid()) {
+        work.wait();
+        work = {};
+    }
+    language = std::move(code);
+    later = std::move(resources);
+}
+
+void DictionaryLoader::Begin() {
+    if (later) {
+        TextResources resources = std::move(*later);
+        Start(std::move(resources), language);
+    }
 }
 
 bool DictionaryLoader::TakeIfReady(WordSet& words) {
@@ -30,6 +47,7 @@ bool DictionaryLoader::TakeIfReady(WordSet& words) {
 }
 
 void DictionaryLoader::Finish(WordSet& words) {
+    Begin();
     if (work.valid()) {
         HandOver(words);
     }

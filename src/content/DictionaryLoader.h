@@ -20,8 +20,13 @@ public:
     // Starts reading the dictionary of `language` below the resources (one not handed over
     // yet is dropped).
     void Start(TextResources resources, std::string language);
+    // As Start, but the worker begins only at Begin, or when the set is needed: for a start
+    // whose first frame should not share the machine with it.
+    void StartLater(TextResources resources, std::string language);
+    // Begins a reading StartLater put off; nothing otherwise.
+    void Begin();
     // Whether a started set has not been handed over yet.
-    bool Pending() const { return work.valid(); }
+    bool Pending() const { return later.has_value() || work.valid(); }
     // Moves the set into `words` if the worker is done; false while it runs or when nothing is
     // pending. Rethrows the worker's ResourceError (the file is missing or invalid).
     bool TakeIfReady(WordSet& words);
@@ -32,5 +37,6 @@ private:
     void HandOver(WordSet& words);
 
     std::string language;
+    std::optional<TextResources> later; // the resources of a reading put off
     std::future<std::optional<WordSet>> work;
 };

@@ -331,6 +331,9 @@ void Engine::RunFrame() {
     } else {
         spritesToPrepare.clear();
     }
+    if (drawWanted && !drawWanted()) {
+        return;
+    }
     if (renderer || buildDrawListHeadless) {
         BuildDrawList(*root, space, sprites, drawList, &textLayouts, access.textScale);
         focus.AppendRing(*root, space, drawList);

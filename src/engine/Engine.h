@@ -70,6 +70,9 @@ public:
     int LastDestroyedCount() const { return lastDestroyed; }
     // Whether to build the draw list when the backend has no renderer.
     bool buildDrawListHeadless = false;
+    // Asked after a frame's updates; false leaves the screen showing the frame before, for a
+    // frame nobody needs to see. Null draws every frame.
+    std::function<bool()> drawWanted;
     // The button Tab has focused, while it can be pressed; null when none is.
     View* FocusedButton() { return focus.Focused(*root, space); }
     // Told of every click just before its handlers run (the monkey's input check).

@@ -72,6 +72,30 @@ std::uint64_t HashRows(const void* pixels, std::size_t rowBytes, std::size_t pit
     return h;
 }
 
+// Reads and checks a file's header and path against the source; the stream is then at the pixels.
+std::optional<Header> ReadHead(std::ifstream& in, const fs::path& file, const fs::path& source,
+                               int width, int height) {
+    auto stamp = Stamp(source);
+    if (!stamp || width <= 0 || height <= 0) {
+        return std::nullopt;
+    }
+    in.open(file, std::ios::binary);
+    Header h{};
+    if (!in.read(reinterpret_cast<char*>(&h), sizeof h) ||
+        std::memcmp(h.magic, MAGIC, sizeof MAGIC) != 0 || h.sourceSize != stamp->first ||
+        h.sourceTime != stamp->second || h.askedWidth != static_cast<std::uint32_t>(width) ||
+        h.askedHeight != static_cast<std::uint32_t>(height) || h.width == 0 || h.height == 0 ||
+        h.width > MAX_SIDE || h.height > MAX_SIDE || h.pathBytes > 4096) {
+        return std::nullopt;
+    }
+    std::string path(h.pathBytes, '\0');
+    std::string wanted = fs::absolute(source).lexically_normal().string();
+    if (!in.read(path.data(), static_cast<std::streamsize>(path.size())) || path != wanted) {
+        return std::nullopt; // another picture whose name hashed alike
+    }
+    return h;
+}
+
 } // namespace
 
 RasterCache::RasterCache(fs::path folder, std::uintmax_t budgetBytes)
@@ -96,38 +120,41 @@ fs::path RasterCache::FileFor(const fs::path& source, int width, int height) con
     return folder / (std::string(name) + SUFFIX);
 }
 
+void RasterCache::Touch(const fs::path& source, int width, int height) const {
+    std::error_code error;
+    fs::last_write_time(FileFor(source, width, height), fs::file_time_type::clock::now(),
+                        error); // recently used
+}
+
+bool RasterCache::Holds(const fs::path& source, int width, int height) const {
+    std::ifstream in;
+    if (folder.empty() || !ReadHead(in, FileFor(source, width, height), source, width, height)) {
+        return false;
+    }
+    Touch(source, width, height);
+    return true;
+}
+
 std::optional<RasterCache::Raster> RasterCache::Load(const fs::path& source, int width,
                                                      int height) const {
-    auto stamp = Stamp(source);
-    if (folder.empty() || !stamp || width <= 0 || height <= 0) {
+    if (folder.empty()) {
         return std::nullopt;
     }
-    fs::path file = FileFor(source, width, height);
-    std::ifstream in(file, std::ios::binary);
-    Header h{};
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof h) ||
-        std::memcmp(h.magic, MAGIC, sizeof MAGIC) != 0 || h.sourceSize != stamp->first ||
-        h.sourceTime != stamp->second || h.askedWidth != static_cast<std::uint32_t>(width) ||
-        h.askedHeight != static_cast<std::uint32_t>(height) || h.width == 0 || h.height == 0 ||
-        h.width > MAX_SIDE || h.height > MAX_SIDE || h.pathBytes > 4096) {
+    std::ifstream in;
+    std::optional<Header> h = ReadHead(in, FileFor(source, width, height), source, width, height);
+    if (!h) {
         return std::nullopt;
     }
-    std::string path(h.pathBytes, '\0');
-    std::string wanted = fs::absolute(source).lexically_normal().string();
-    if (!in.read(path.data(), static_cast<std::streamsize>(path.size())) || path != wanted) {
-        return std::nullopt; // another picture whose name hashed alike
-    }
-    Raster raster{static_cast<int>(h.width), static_cast<int>(h.height), h.format, {}};
-    raster.pixels.resize(static_cast<std::size_t>(h.width) * h.height * 4);
+    Raster raster{static_cast<int>(h->width), static_cast<int>(h->height), h->format, {}};
+    raster.pixels.resize(static_cast<std::size_t>(h->width) * h->height * 4);
     if (!in.read(reinterpret_cast<char*>(raster.pixels.data()),
                  static_cast<std::streamsize>(raster.pixels.size())) ||
         in.peek() != std::char_traits<char>::eof() ||
-        HashRows(raster.pixels.data(), h.width * 4u, h.width * 4u, static_cast<int>(h.height)) !=
-            h.pixelHash) {
+        HashRows(raster.pixels.data(), h->width * 4u, h->width * 4u, static_cast<int>(h->height)) !=
+            h->pixelHash) {
         return std::nullopt;
     }
-    std::error_code error;
-    fs::last_write_time(file, fs::file_time_type::clock::now(), error); // recently used
+    Touch(source, width, height);
     return raster;
 }
 

@@ -36,6 +36,9 @@ public:
     // The raster of `source` asked for at width x height (its own size may differ, as the
     // picture's aspect gives), or nothing when there is no usable one.
     std::optional<Raster> Load(const std::filesystem::path& source, int width, int height) const;
+    // Whether a file for `source` at width x height is there and made from the source as it is
+    // now (its pixels are checked only when loaded); marks it recently used.
+    bool Holds(const std::filesystem::path& source, int width, int height) const;
     // Keeps the raster made for width x height; written atomically (a partial file is never
     // read), and a failure leaves no file.
     void Store(const std::filesystem::path& source, int width, int height, const PixelView& raster);
@@ -50,6 +53,7 @@ public:
 
 private:
     void Trim();
+    void Touch(const std::filesystem::path& source, int width, int height) const;
 
     std::filesystem::path folder;
     std::uintmax_t budget;

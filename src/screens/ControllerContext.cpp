@@ -1,6 +1,8 @@
 #include "screens/ControllerContext.h"
 
+#include "content/GetLogo.h"
 #include "engine/AudioChannel.h"
+#include "engine/DebugLog.h"
 #include "engine/View.h"
 
 ControllerContext::ControllerContext(GameContext& host)
@@ -34,6 +36,24 @@ AudioChannel& ControllerContext::audio(int channel) {
 void ControllerContext::PlayEffect(const std::string& soundKey) {
     if (user_sound == 1)
         audio(1).PlayOneShot(scene.Sound(soundKey));
+}
+
+const std::vector<Logo>& ControllerContext::DailyPuzzleListForSelectedLanguage() {
+    if (!dailyPuzzles) {
+        dailyPuzzles.emplace();
+        // The daily puzzles are an extra: without a usable list the main game still runs, and
+        // the calendar finds no puzzle for today.
+        if (HasDailyPuzzles(user_language)) {
+            try {
+                if (auto daily =
+                        GetLogo(TextResources(host.resources)).LoadDailyPuzzleList(user_language))
+                    dailyPuzzles = std::move(*daily);
+            } catch (const ResourceError& error) {
+                DebugLog(std::string("daily puzzles unavailable: ") + error.what());
+            }
+        }
+    }
+    return *dailyPuzzles;
 }
 
 int ControllerContext::AdmobHeight() const {

@@ -12,6 +12,7 @@
 #include "storage/LogoDb.h"
 
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -43,7 +44,10 @@ public:
     int user_notification = 1;
 
     std::vector<Logo> LogoListForSelectedLanguage;
-    std::vector<Logo> DailyPuzzleListForSelectedLanguage;
+    // The daily puzzles of the player's language, read on first use (only the calendar and a
+    // daily level need them, and a start is quicker without): empty where the language has
+    // none or its list cannot be used, which the log then names.
+    const std::vector<Logo>& DailyPuzzleListForSelectedLanguage();
     WordSet WordListForSelectedLanguage;
     // Reads the dictionary off the first frames; a word is never judged before it is here.
     DictionaryLoader dictionaryLoader;
@@ -57,6 +61,9 @@ public:
     void PlayEffect(const std::string& soundKey);
     // The banner's height the layout keeps free at the bottom.
     int AdmobHeight() const;
+
+private:
+    std::optional<std::vector<Logo>> dailyPuzzles;
 };
 
 // Whether the language has daily puzzles.

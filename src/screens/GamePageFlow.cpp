@@ -12,8 +12,11 @@
 void GamePage::Start() {
     TextResources resources(context.host.resources);
     const std::string& language = context.user_language;
-    context.dictionaryLoader.Start(resources, language);
-    context.engine.AddFrameHandler(context.lifetime, [this] {
+    // Read once the first frame is up: its thread slowed the window's making.
+    context.dictionaryLoader.StartLater(resources, language);
+    context.engine.AddFrameHandler(context.lifetime, [this, frames = 0]() mutable {
+        if (++frames == 2)
+            context.dictionaryLoader.Begin();
         context.dictionaryLoader.TakeIfReady(context.WordListForSelectedLanguage);
     });
     // A level list without levels is as damaged as an unreadable one: playing on would end in
@@ -31,16 +34,6 @@ void GamePage::Start() {
     } catch (const ResourceError& error) {
         DebugLog(error.what());
         damagedList = error.file;
-    }
-    if (HasDailyPuzzles(language)) {
-        // The daily puzzles are an extra: without a usable list the main game still runs, and
-        // the calendar finds no puzzle for today.
-        try {
-            if (auto daily = GetLogo(resources).LoadDailyPuzzleList(language))
-                context.DailyPuzzleListForSelectedLanguage = std::move(*daily);
-        } catch (const ResourceError& error) {
-            DebugLog(std::string("daily puzzles unavailable: ") + error.what());
-        }
     }
     SetTexts();
     // The picture of the level the start button opens, made while the home page shows.

@@ -8,11 +8,17 @@ ScreenHost::ScreenHost(Engine& engine, DeviceServices& device, std::filesystem::
                        ProductSettings product)
     : engine(engine), device(device), resources(std::move(resources)), product(std::move(product)) {
     engine.sprites = [this](const std::string& key) { return ResolveSprite(key); };
+    engine.drawWanted = [this] { return !ScreenPassing(); };
 }
 
 ScreenHost::~ScreenHost() {
     Unload();
     engine.sprites = nullptr;
+    engine.drawWanted = nullptr;
+}
+
+bool ScreenHost::ScreenPassing() const {
+    return pending.has_value() || (splash && splash->HandsOver());
 }
 
 void ScreenHost::Unload() {

@@ -32,6 +32,9 @@ public:
     bool ApplyPendingScreen();
 
     int ScreenIndex() const { return index; }
+    // Whether the screen shown is about to give way (a change is asked, or the splash only
+    // passes on): the engine then leaves the frame undrawn.
+    bool ScreenPassing() const;
     GamePage* Game() const { return game.get(); }
     SplashScreen* Splash() const { return splash.get(); }
     View* Root() const { return root; }

@@ -166,6 +166,7 @@ void SplashScreen::ContinueStart() {
     usercount = db->getUserCount();
     if (usercount > 0) {
         SetCaption(katkiText, lclz.getString("contribution", db->getUserLanguage()));
+        handsOver = true;
         mSceneLoader.LoadGamePage();
     } else {
         context.engine.routines.Start(lifetime, CreateDB(), "CreateDB");
@@ -194,6 +195,7 @@ Routine SplashScreen::CreateDB() {
     });
     if (!known)
         languagePanel->SetActive(true);
+    handsOver = known;
     SetCaption(katkiText, lclz.getString("contribution", db->getUserLanguage()));
     co_await NextFrame{};
     if (bizimdil > 0)

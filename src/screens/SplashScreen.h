@@ -23,6 +23,9 @@ public:
 
     void Start();
     Routine CreateDB();
+    // Whether the splash only passes on to the game screen, with nothing for the player to see
+    // or press: its frames need not be drawn.
+    bool HandsOver() const { return handsOver; }
     void LangSelectButtonClick(int buttonIndex);
     // The database panel's buttons: keep the file aside and start afresh (or try again to
     // create it), and quit; the back key quits too.
@@ -59,4 +62,5 @@ private:
 
     // Whether the panel offers to keep a file aside (else to try creating one again).
     bool offersKeepAside = false;
+    bool handsOver = false;
 };

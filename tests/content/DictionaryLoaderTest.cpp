@@ -41,6 +41,25 @@ TEST_F(DictionaryLoaderTest, TakeIfReadyHandsOverWhenTheWorkerIsDone) {
     EXPECT_FALSE(loader.Pending());
 }
 
+TEST_F(DictionaryLoaderTest, AReadingPutOffBeginsWhenAskedOrWhenTheSetIsNeeded) {
+    dir.Write("wordlists/es.json", R"({"wordsarray": ["GATO"]})");
+    loader.StartLater(TextResources(dir.path), "es");
+    EXPECT_TRUE(loader.Pending());
+    EXPECT_FALSE(loader.TakeIfReady(words));
+    // The file is read only after Begin: its new contents are what arrives.
+    dir.Write("wordlists/es.json", R"({"wordsarray": ["PERRO", "CASA"]})");
+    loader.Begin();
+    loader.Finish(words);
+    EXPECT_EQ(words.Size(), 2u);
+    EXPECT_TRUE(words.Contains("PERRO"));
+    EXPECT_FALSE(loader.Pending());
+
+    loader.StartLater(TextResources(dir.path), "es");
+    WordSet needed;
+    loader.Finish(needed); // a word judged before Begin still finds its dictionary
+    EXPECT_TRUE(needed.Contains("CASA"));
+}
+
 TEST_F(DictionaryLoaderTest, TheWorkersErrorReachesTheCallerNamingTheFile) {
     struct Case {
         const char* what;

@@ -107,6 +107,26 @@ TEST_F(RasterCacheTest, ADamagedFileReadsAsAbsentAndTheNextStoreReplacesIt) {
     EXPECT_FALSE(cache.Load(source, 8, 8)) << "trailing bytes";
 }
 
+TEST_F(RasterCacheTest, HoldsLooksAtTheHeaderAndMarksTheFileUsed) {
+    EXPECT_FALSE(cache.Holds(source, 8, 8)) << "nothing stored";
+    cache.Store(source, 8, 8, Picture(8, 8, 9));
+    fs::path file = cache.FileFor(source, 8, 8);
+    auto old = fs::last_write_time(file) - std::chrono::hours(2);
+    fs::last_write_time(file, old);
+    EXPECT_TRUE(cache.Holds(source, 8, 8));
+    EXPECT_GT(fs::last_write_time(file), old) << "a held file is not the first trimmed";
+    EXPECT_FALSE(cache.Holds(source, 8, 9)) << "another size";
+    Damage(file, -5, "\x55");
+    EXPECT_TRUE(cache.Holds(source, 8, 8)) << "pixels are checked when loaded";
+    EXPECT_FALSE(cache.Load(source, 8, 8));
+    Damage(file, 0, "XXXX");
+    EXPECT_FALSE(cache.Holds(source, 8, 8)) << "damaged header";
+    cache.Store(source, 8, 8, Picture(8, 8, 9));
+    dir.Write("pictures/background.svg", "<svg width='9'/>");
+    EXPECT_FALSE(cache.Holds(source, 8, 8)) << "changed source";
+    EXPECT_FALSE(RasterCache(fs::path{}).Holds(source, 8, 8)) << "no folder";
+}
+
 TEST_F(RasterCacheTest, StaysWithinItsBudgetDroppingTheOldestFirst) {
     RasterCache small(dir.path / "small", 3 * (16 * 16 * 4 + 200));
     std::vector<fs::path> sources;

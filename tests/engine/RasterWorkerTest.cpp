@@ -2,6 +2,7 @@
 
 #include "support/TempDir.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -78,6 +79,25 @@ TEST_F(RasterWorkerTest, AskedRastersNeverTakenAreBounded) {
     EXPECT_EQ(held, static_cast<int>(RasterWorker::HELD_LIMIT) - 1);
 }
 
+TEST_F(RasterWorkerTest, EveryRasterAFrameAskedForIsHeldUntilTaken) {
+    RasterWorker worker(nullptr);
+    std::vector<RasterWorker::Key> frame;
+    for (int i = 0; i < static_cast<int>(RasterWorker::HELD_LIMIT) + 3; ++i)
+        frame.emplace_back(dir.Write("f" + std::to_string(i) + ".svg",
+                                     "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 4 4'>"
+                                     "<rect width='4' height='4'/></svg>")
+                               .string(),
+                           8, 8);
+    frame.emplace_back(picture, 10, 20); // one picture at two sizes in the same frame
+    frame.emplace_back(picture, 20, 40);
+    for (const auto& key : frame)
+        worker.Ask(key, RasterWorker::Use::ThisFrame);
+    worker.Ask({picture, 30, 60}); // a later size asked for soon leaves the frame's alone
+    worker.WaitIdle();
+    for (const auto& key : frame)
+        EXPECT_TRUE(worker.Take(key).has_value()) << std::get<0>(key) << " " << std::get<1>(key);
+}
+
 TEST_F(RasterWorkerTest, TheNewestSizeOfAPictureIsTakenAndTheOlderOnesGo) {
     RasterWorker worker(nullptr);
     for (int size : {10, 20, 30})
@@ -93,14 +113,26 @@ TEST_F(RasterWorkerTest, TheNewestSizeOfAPictureIsTakenAndTheOlderOnesGo) {
 
 TEST_F(RasterWorkerTest, ARasterNotToBeKeptGoesToDiskOnly) {
     RasterWorker worker(&disk);
-    worker.Ask({picture, 30, 60}, false);
+    worker.Ask({picture, 30, 60}, RasterWorker::Use::DiskOnly);
     worker.WaitIdle();
     EXPECT_FALSE(worker.Take({picture, 30, 60}).has_value());
     EXPECT_TRUE(disk.Load(picture, 30, 60).has_value());
     EXPECT_EQ(worker.Rasterised(), 1);
+    // Asked again when the disk holds it, nothing is read or made: a damaged pixel shows it,
+    // for reading it would fail its check and rasterise the picture again.
+    {
+        std::fstream f(disk.FileFor(picture, 30, 60),
+                       std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(-5, std::ios::end);
+        f.put('\x55');
+    }
+    worker.Ask({picture, 30, 60}, RasterWorker::Use::DiskOnly);
+    worker.WaitIdle();
+    EXPECT_EQ(worker.Rasterised(), 1);
+    EXPECT_FALSE(worker.Take({picture, 30, 60}).has_value());
     // Without a disk cache it is kept, or the work would be lost.
     RasterWorker memoryOnly(nullptr);
-    memoryOnly.Ask({picture, 30, 60}, false);
+    memoryOnly.Ask({picture, 30, 60}, RasterWorker::Use::DiskOnly);
     memoryOnly.WaitIdle();
     EXPECT_TRUE(memoryOnly.Take({picture, 30, 60}).has_value());
 }

@@ -129,6 +129,25 @@ TEST_F(SdlDrawerCacheTest, APictureWithoutAnEarlierSizeIsMadeAtOnceEvenWithStand
     EXPECT_EQ(exact.Rasterised(), 2) << "without stand-ins every size is made when drawn";
 }
 
+TEST_F(SdlDrawerCacheTest, AFirstFramesPicturesAreMadeBeforeTheDrawerExistsAndDrawnFromThem) {
+    // What the window does while its renderer is being made: the worker is asked for the
+    // frame's pictures, then handed to the drawer, which only uploads them.
+    auto disk = std::make_unique<RasterCache>(dir.path / "cache");
+    auto worker = std::make_unique<RasterWorker>(disk.get());
+    std::filesystem::path other = dir.Write(
+        "other.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 4 4'><circle cx='2' "
+                     "cy='2' r='2'/></svg>");
+    DrawList frame{Sprite(picture, 48, 48), Sprite(other, 20, 20), Sprite(picture, 30, 30),
+                   Text("Go", 20)};
+    SdlDrawer::AskForFrame(*worker, frame);
+    worker->WaitIdle();
+    EXPECT_EQ(worker->Rasterised(), 3) << "each picture at each size, and nothing for text";
+    SdlDrawer drawer(renderer, fonts, std::move(disk), std::move(worker));
+    drawer.standIns = true;
+    drawer.Draw(frame, {0, 0, 0, 1});
+    EXPECT_EQ(drawer.Rasterised(), 3) << "drawn from what the worker made";
+}
+
 TEST_F(SdlDrawerCacheTest, TextAtEverySizeOfAScaleTweenStaysWithinTheBudget) {
     SdlDrawer drawer(renderer, fonts);
     for (int pixels = 4; pixels <= 240; pixels += 4) {

@@ -23,7 +23,7 @@ std::deque<RasterWorker::Job>::iterator RasterWorker::FindJob(const Key& key) {
     return jobs.end();
 }
 
-void RasterWorker::Ask(const Key& key, bool keep) {
+void RasterWorker::Ask(const Key& key, Use use) {
     {
         std::lock_guard lock(mutex);
         if (stopping || FindJob(key) != jobs.end())
@@ -39,10 +39,12 @@ void RasterWorker::Ask(const Key& key, bool keep) {
                 return; // the picture is then made when it is first drawn
             }
         }
-        std::erase_if(jobs, [&](const Job& job) {
-            return !job.started && std::get<0>(job.key) == std::get<0>(key);
-        });
-        jobs.push_back(Job{key, keep, false, false, std::nullopt});
+        if (use != Use::ThisFrame)
+            std::erase_if(jobs, [&](const Job& job) {
+                return !job.started && job.use != Use::ThisFrame &&
+                       std::get<0>(job.key) == std::get<0>(key);
+            });
+        jobs.push_back(Job{key, use, false, false, std::nullopt});
     }
     changed.notify_all();
 }
@@ -50,9 +52,9 @@ void RasterWorker::Ask(const Key& key, bool keep) {
 void RasterWorker::DropOldFinished() {
     std::size_t held = 0;
     for (const Job& job : jobs)
-        held += job.done;
+        held += job.done && job.use != Use::ThisFrame;
     for (auto it = jobs.begin(); held > HELD_LIMIT && it != jobs.end();) {
-        if (it->done) {
+        if (it->done && it->use != Use::ThisFrame) {
             it = jobs.erase(it);
             --held;
         } else {
@@ -121,6 +123,11 @@ void RasterWorker::Store(const Key& key, const RasterCache::Raster& raster) {
     disk->Store(std::get<0>(key), std::get<1>(key), std::get<2>(key), raster);
 }
 
+bool RasterWorker::Held(const Key& key) {
+    std::lock_guard lock(diskMutex);
+    return disk && disk->Holds(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+}
+
 std::optional<RasterCache::Raster> RasterWorker::Make(const Key& key) {
     std::optional<RasterCache::Raster> raster = Load(key);
     if (!raster) {
@@ -173,9 +180,10 @@ void RasterWorker::Run() {
             return;
         next->started = true;
         Key key = next->key;
-        bool keep = next->keep || !disk;
+        bool keep = next->use != Use::DiskOnly || !disk;
         lock.unlock();
-        std::optional<RasterCache::Raster> raster = Make(key);
+        // A picture wanted on disk only and already there is not read back for nothing.
+        std::optional<RasterCache::Raster> raster = keep || !Held(key) ? Make(key) : std::nullopt;
         lock.lock();
         // Taken meanwhile only if it had not begun; begun jobs stay until done.
         if (auto it = FindJob(key); it != jobs.end() && !keep) {

@@ -22,6 +22,11 @@ class RasterWorker {
 public:
     using Key = std::tuple<std::string, int, int>; // file, width, height
 
+    // What an asked raster is for: a picture drawn soon (held until taken, a few at most), one
+    // the frame about to be drawn takes (held whatever their number), or one wanted minutes
+    // later (kept on disk only, its pixels let go; with no disk cache it is held as if soon).
+    enum class Use { Soon, ThisFrame, DiskOnly };
+
     // `disk` may be null; it is used under this object's lock only, so the frame thread goes
     // through Make below.
     explicit RasterWorker(RasterCache* disk);
@@ -30,10 +35,9 @@ public:
     RasterWorker& operator=(const RasterWorker&) = delete;
 
     // Queues the raster of `key` unless it is queued, under way or finished already. A raster
-    // of the same file still waiting to begin gives way: only the newest size is wanted.
-    // With `keep` false and a disk cache, the finished raster is only stored there and its
-    // pixels let go: for a picture needed minutes later, not megabytes held until then.
-    void Ask(const Key& key, bool keep = true);
+    // of the same file still waiting to begin gives way, unless the frame takes it: only the
+    // newest size is wanted.
+    void Ask(const Key& key, Use use = Use::Soon);
     // The newest finished raster of `file` at any size, with its key, without waiting; older
     // finished ones of the file are dropped.
     std::optional<std::pair<Key, RasterCache::Raster>> TakeNewest(const std::string& file);
@@ -58,7 +62,7 @@ public:
 private:
     struct Job {
         Key key;
-        bool keep = true;
+        Use use = Use::Soon;
         bool started = false;
         bool done = false;
         std::optional<RasterCache::Raster> raster;
@@ -68,6 +72,7 @@ private:
     // Finished rasters nobody took beyond HELD_LIMIT go, oldest first.
     void DropOldFinished();
     std::optional<RasterCache::Raster> Load(const Key& key);
+    bool Held(const Key& key);
     void Store(const Key& key, const RasterCache::Raster& raster);
     std::deque<Job>::iterator FindJob(const Key& key);
 

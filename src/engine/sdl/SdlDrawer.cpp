@@ -42,18 +42,39 @@ Uint8 Byte(float v) {
 } // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts, std::filesystem::path rasterFolder)
-    : renderer(renderer), fonts(&fonts), sprites(SPRITE_BUDGET,
-                                                 [](SDL_Texture*& t) {
-                                                     if (t) {
-                                                         SDL_DestroyTexture(t);
-                                                     }
-                                                 }),
+    : SdlDrawer(renderer, fonts,
+                rasterFolder.empty() ? nullptr
+                                     : std::make_unique<RasterCache>(std::move(rasterFolder)),
+                nullptr) {}
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts, std::unique_ptr<RasterCache> disk,
+                     std::unique_ptr<RasterWorker> worker)
+    : renderer(renderer), fonts(&fonts), disk(std::move(disk)), worker(std::move(worker)),
+      sprites(SPRITE_BUDGET,
+              [](SDL_Texture*& t) {
+                  if (t) {
+                      SDL_DestroyTexture(t);
+                  }
+              }),
       texts(TEXT_BUDGET, [](TextEntry& e) { SDL_DestroyTexture(e.texture); }), bakes(renderer) {
-    if (!rasterFolder.empty()) {
-        disk = std::make_unique<RasterCache>(std::move(rasterFolder));
+    if (!this->worker) {
+        this->worker = std::make_unique<RasterWorker>(this->disk.get());
     }
-    worker = std::make_unique<RasterWorker>(disk.get());
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+std::tuple<std::string, int, int> SdlDrawer::SpriteKey(const std::string& path, int w, int h) {
+    bool svg = path.ends_with(".svg");
+    return std::make_tuple(path, svg ? Quantise(w) : 0, svg ? Quantise(h) : 0);
+}
+
+void SdlDrawer::AskForFrame(RasterWorker& worker, const DrawList& list) {
+    for (const DrawCommand& cmd : list) {
+        if (cmd.kind == DrawKind::Mesh && cmd.spritePath.ends_with(".svg")) {
+            worker.Ask(SpriteKey(cmd.spritePath, cmd.pixelWidth, cmd.pixelHeight),
+                       RasterWorker::Use::ThisFrame);
+        }
+    }
 }
 
 SdlDrawer::~SdlDrawer() = default;
@@ -72,9 +93,9 @@ void SdlDrawer::Prepare(const std::string& path, int w, int h) {
     if (!path.ends_with(".svg")) {
         return;
     }
-    auto key = std::make_tuple(path, Quantise(w), Quantise(h));
+    auto key = SpriteKey(path, w, h);
     if (!sprites.Find(key)) {
-        worker->Ask(key, false);
+        worker->Ask(key, RasterWorker::Use::DiskOnly);
     }
 }
 
@@ -119,7 +140,7 @@ SDL_Texture* SdlDrawer::StandIn(const std::tuple<std::string, int, int>& key) {
 
 SDL_Texture* SdlDrawer::Sprite(const std::string& path, int w, int h) {
     bool svg = path.ends_with(".svg");
-    auto key = std::make_tuple(path, svg ? Quantise(w) : 0, svg ? Quantise(h) : 0);
+    auto key = SpriteKey(path, w, h);
     if (SDL_Texture** cached = sprites.Find(key)) {
         return *cached;
     }

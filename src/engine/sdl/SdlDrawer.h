@@ -25,6 +25,10 @@
 class SdlDrawer {
 public:
     SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts, std::filesystem::path rasterFolder = {});
+    // With a disk cache (may be null) and a worker on it made before the renderer, which may
+    // already be making this drawer's first pictures.
+    SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts, std::unique_ptr<RasterCache> disk,
+              std::unique_ptr<RasterWorker> worker);
     ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
@@ -42,6 +46,11 @@ public:
     void FinishPrepared() { worker->WaitIdle(); }
     // Has the picture at `path` made ahead, off this thread, for a draw at w x h soon.
     void Prepare(const std::string& path, int w, int h);
+    // The cache key of a picture drawn at w x h pixels: SVG sizes are rounded up a little.
+    static std::tuple<std::string, int, int> SpriteKey(const std::string& path, int w, int h);
+    // Asks `worker` for every SVG picture of `list` not drawn before: a first frame's, made
+    // while the renderer is still being created.
+    static void AskForFrame(RasterWorker& worker, const DrawList& list);
     // Scaled and tinted copies made since construction, and the bytes they hold.
     int Baked() const { return bakes.Made(); }
     std::size_t BakedBytes() const { return bakes.Bytes(); }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fontconfig/fontconfig.h>
 #include <stdexcept>
+#include <system_error>
 
 namespace {
 
@@ -63,32 +64,66 @@ namespace {
 constexpr int OPEN_PIXELS = 32;
 } // namespace
 
-SdlFonts::SdlFonts(const std::string& fontFile) {
+SdlFonts::Opened SdlFonts::Open(const std::string& fontFile) {
+    Opened opened;
     int faceIndex = 0;
     {
         // Both lookups with one font list; the second face is opened only when needed.
         FontConfig fonts;
         if (fontFile.empty()) {
-            std::tie(file, faceIndex) = DefaultIn(fonts.config);
+            std::tie(opened.file, faceIndex) = DefaultIn(fonts.config);
         } else {
-            file = fontFile;
+            opened.file = fontFile;
         }
-        std::tie(fallbackFile, fallbackIndex) = FindFamily(fonts.config, "Noto Sans CJK JP");
+        std::tie(opened.fallbackFile, opened.fallbackIndex) =
+            FindFamily(fonts.config, "Noto Sans CJK JP");
     }
-    if (!std::filesystem::is_regular_file(file)) {
-        throw std::runtime_error("font " + file + ": no such file");
+    if (!std::filesystem::is_regular_file(opened.file)) {
+        throw std::runtime_error("font " + opened.file + ": no such file");
     }
     if (!TTF_WasInit() && TTF_Init() != 0) {
         throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     }
-    main = TTF_OpenFontIndex(file.c_str(), OPEN_PIXELS, faceIndex);
-    if (!main) {
-        throw std::runtime_error("font " + file + ": cannot be opened: " + TTF_GetError());
+    opened.main = TTF_OpenFontIndex(opened.file.c_str(), OPEN_PIXELS, faceIndex);
+    if (!opened.main) {
+        throw std::runtime_error("font " + opened.file + ": cannot be opened: " + TTF_GetError());
     }
+    return opened;
+}
+
+SdlFonts::SdlFonts(const std::string& fontFile, FontOpening how) {
+    if (how == FontOpening::InBackground) {
+        try {
+            opening = std::async(std::launch::async, [fontFile] { return Open(fontFile); });
+            return;
+        } catch (const std::system_error&) {
+            // no thread to spare: open here
+        }
+    }
+    opening = std::async(std::launch::deferred, [fontFile] { return Open(fontFile); });
+    Ready();
+}
+
+void SdlFonts::Ready() {
+    if (!opening.valid()) {
+        return;
+    }
+    Opened opened = opening.get(); // rethrows; the future is spent either way
+    file = std::move(opened.file);
+    main = opened.main;
     mainPixels = OPEN_PIXELS;
+    fallbackFile = std::move(opened.fallbackFile);
+    fallbackIndex = opened.fallbackIndex;
 }
 
 SdlFonts::~SdlFonts() {
+    if (opening.valid()) {
+        try {
+            Ready();
+        } catch (const std::exception&) {
+            // nothing was opened
+        }
+    }
     for (TTF_Font* font : {main, fallback}) {
         if (font) {
             TTF_CloseFont(font);
@@ -105,6 +140,7 @@ TTF_Font* SdlFonts::Sized(TTF_Font* font, int& current, int pixels) {
 }
 
 TTF_Font* SdlFonts::Fallback() {
+    Ready();
     if (!fallbackLooked) {
         fallbackLooked = true;
         if (!fallbackFile.empty() && fallbackFile != file) {
@@ -116,6 +152,7 @@ TTF_Font* SdlFonts::Fallback() {
 }
 
 TTF_Font* SdlFonts::AtPixels(int pixels) {
+    Ready();
     return Sized(main, mainPixels, pixels);
 }
 
@@ -124,6 +161,7 @@ TTF_Font* SdlFonts::FallbackAtPixels(int pixels) {
 }
 
 bool SdlFonts::NeedsFallback(Uint32 codePoint) {
+    Ready();
     if (TTF_GlyphIsProvided32(main, codePoint)) {
         return false;
     }
@@ -132,6 +170,7 @@ bool SdlFonts::NeedsFallback(Uint32 codePoint) {
 }
 
 int SdlFonts::LineSkip(int pixels) {
+    Ready();
     pixels = std::max(pixels, 4);
     auto it = lineSkips.find(pixels);
     if (it == lineSkips.end()) {

@@ -13,7 +13,7 @@
 
 SdlWindowBackend::SdlWindowBackend(int width, int height, SdlFonts& fonts,
                                    std::filesystem::path resources)
-    : measurer(fonts) {
+    : fonts(fonts), measurer(fonts) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touch comes as finger events only
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("no display for the window: ") + SDL_GetError() +
@@ -34,18 +34,25 @@ SdlWindowBackend::SdlWindowBackend(int width, int height, SdlFonts& fonts,
     if (!window) {
         throw std::runtime_error(std::string("window: ") + SDL_GetError());
     }
-    SetIcon(resources / "icons" / "zephyra-256.png");
+    iconFile = resources / "icons" / "zephyra-256.png";
+    // The renderer comes with the first frame; pictures start being made now.
+    std::filesystem::path folder = RasterCache::DefaultFolder();
+    if (!folder.empty())
+        disk = std::make_unique<RasterCache>(std::move(folder));
+    worker = std::make_unique<RasterWorker>(disk.get());
+    audio = std::make_unique<SdlMixerAudio>(std::move(resources));
+}
+
+void SdlWindowBackend::CreateRenderer() {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
-        SDL_DestroyWindow(window);
         throw std::runtime_error(std::string("renderer: ") + SDL_GetError());
     }
-    drawer = std::make_unique<SdlDrawer>(renderer, fonts, RasterCache::DefaultFolder());
+    drawer = std::make_unique<SdlDrawer>(renderer, fonts, std::move(disk), std::move(worker));
     drawer->standIns = true;
-    audio = std::make_unique<SdlMixerAudio>(std::move(resources));
 }
 
 ScreenRect SdlWindowBackend::PlaceOnScreen(int width, int height) {
@@ -71,13 +78,20 @@ void SdlWindowBackend::SetIcon(const std::filesystem::path& file) {
 SdlWindowBackend::~SdlWindowBackend() {
     audio.reset();
     drawer.reset();
-    SDL_DestroyRenderer(renderer);
+    worker.reset();
+    if (renderer) {
+        SDL_DestroyRenderer(renderer);
+    }
     SDL_DestroyWindow(window);
 }
 
 Vec2 SdlWindowBackend::ScreenPixels() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (renderer) {
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+    } else {
+        SDL_GetWindowSizeInPixels(window, &w, &h);
+    }
     return {static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))};
 }
 
@@ -144,6 +158,10 @@ void SdlWindowBackend::ToggleFullscreen() {
 }
 
 void SdlWindowBackend::PollEvents(std::vector<PlatformEvent>& out) {
+    if (presented > 0 && !iconFile.empty()) {
+        SetIcon(iconFile); // once the first frame, which the player waits for, is on screen
+        iconFile.clear();
+    }
     using Kind = PlatformEvent::Kind;
     SDL_Event e;
     Vec2 px = ScreenPixels();
@@ -223,6 +241,12 @@ void SdlWindowBackend::PollEvents(std::vector<PlatformEvent>& out) {
 }
 
 void SdlWindowBackend::Render(const DrawList& list) {
+    if (!renderer) {
+        // Making the renderer takes the GL driver a tenth of a second: time enough for the
+        // worker to make the first frame's pictures meanwhile.
+        SdlDrawer::AskForFrame(*worker, list);
+        CreateRenderer();
+    }
     Vec2 pixels = ScreenPixels();
     if (!redraw && !drawer->Refining() && pixels == shownPixels && clearColour == shownClear &&
         list == shown) {
@@ -238,10 +262,15 @@ void SdlWindowBackend::Render(const DrawList& list) {
 }
 
 void SdlWindowBackend::Prepare(const std::string& spritePath, int pixelWidth, int pixelHeight) {
-    drawer->Prepare(spritePath, pixelWidth, pixelHeight);
+    if (drawer) {
+        drawer->Prepare(spritePath, pixelWidth, pixelHeight);
+    }
 }
 
 bool SdlWindowBackend::SavePng(const std::string& path) {
+    if (!renderer) {
+        CreateRenderer();
+    }
     // After a present the back buffer holds nothing reliable.
     drawer->Draw(shown, shownClear);
     return drawer->SavePng(path);

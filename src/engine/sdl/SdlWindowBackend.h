@@ -16,8 +16,9 @@
 // frames are paced to the display's refresh where vsync does not hold.
 class SdlWindowBackend : public Backend, public FrameRenderer {
 public:
-    // Throws std::runtime_error when the window or renderer cannot be made, and when there is
-    // no display (SDL's offscreen or dummy driver), naming --headless.
+    // Throws std::runtime_error when the window cannot be made, and when there is no display
+    // (SDL's offscreen or dummy driver), naming --headless. The renderer is made with the first
+    // frame drawn (or the first picture saved), which throws when it cannot be.
     SdlWindowBackend(int width, int height, SdlFonts& fonts, std::filesystem::path resources);
     ~SdlWindowBackend() override;
 
@@ -50,11 +51,16 @@ private:
     // The window shrunk and centred into the main display's usable area, keeping its aspect.
     static ScreenRect PlaceOnScreen(int width, int height);
     void SetIcon(const std::filesystem::path& file);
+    // Throws std::runtime_error when neither the accelerated nor the software one can be made.
+    void CreateRenderer();
 
     static constexpr int TITLE_BAR_GUESS = 32;
 
     SDL_Window* window = nullptr;
+    SdlFonts& fonts;
     SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<RasterCache> disk;    // until the drawer takes them over
+    std::unique_ptr<RasterWorker> worker; // after the disk cache it uses, so gone before it
     std::unique_ptr<SdlDrawer> drawer;
     SdlTextMeasurer measurer;
     std::unique_ptr<SdlMixerAudio> audio;
@@ -63,5 +69,6 @@ private:
     Colour shownClear;
     bool redraw = true;
     long long presented = 0;
+    std::filesystem::path iconFile;
     double nextFrame = 0;
 };

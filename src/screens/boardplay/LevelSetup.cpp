@@ -137,7 +137,7 @@ Routine BoardPlay::ResetGamePage() {
 Routine BoardPlay::PreparePage() {
     if (loadlevel == -2) {
         const Logo* puzzle =
-            ChooseDailyPuzzle(context.DailyPuzzleListForSelectedLanguage, context.Today());
+            ChooseDailyPuzzle(context.DailyPuzzleListForSelectedLanguage(), context.Today());
         if (!puzzle) {
             DebugLog("PreparePage: no daily puzzle for today in \"" + context.user_language + "\"");
             navigator.LoadHomePage();

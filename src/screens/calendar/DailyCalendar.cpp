@@ -183,8 +183,8 @@ void DailyCalendar::DailyPlayButtonClick() {
     dailyPuzzlePlayButton->button->enabled = false;
     context.PlayEffect("buttonSound");
     int key = DateKey(context.Today());
-    auto count = std::count_if(context.DailyPuzzleListForSelectedLanguage.begin(),
-                               context.DailyPuzzleListForSelectedLanguage.end(),
+    const std::vector<Logo>& puzzles = context.DailyPuzzleListForSelectedLanguage();
+    auto count = std::count_if(puzzles.begin(), puzzles.end(),
                                [key](const Logo& puzzle) { return puzzle.level == key; });
     if (count > 0) {
         play.LeaveLevel();
