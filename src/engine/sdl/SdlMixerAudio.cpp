@@ -2,6 +2,7 @@
 
 #include "engine/DebugLog.h"
 
+#include <SDL.h>
 #include <cmath>
 
 namespace {
@@ -10,16 +11,30 @@ int MixVolume(float v) {
 }
 } // namespace
 
-SdlMixerAudio::SdlMixerAudio(std::filesystem::path resources) : resources(std::move(resources)) {
+SdlMixerAudio::SdlMixerAudio(std::filesystem::path resources) : resources(std::move(resources)) {}
+
+void SdlMixerAudio::Open() {
+    if (opened) {
+        return;
+    }
+    opened = true;
+    // A failure shows in Mix_OpenAudio's message; the game is silent, not broken.
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
     // Every clip is mono: a mono device keeps each decoded clip at half the memory a stereo one
     // would (the music loops are megabytes), and the system spreads it to the speakers.
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 1, 1024) != 0) {
         DebugLog(std::string("audio: no sound device, running silent: ") + Mix_GetError());
+        loopsBeforeOpen.clear();
         return;
     }
     open = true;
     Mix_AllocateChannels(RESERVED + 16);
     Mix_ReserveChannels(RESERVED);
+    std::map<int, Loop> loops = std::move(loopsBeforeOpen);
+    loopsBeforeOpen.clear();
+    for (const auto& [channel, loop] : loops) {
+        Play(channel, loop.clip, true, loop.volume);
+    }
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
@@ -54,7 +69,18 @@ Mix_Chunk* SdlMixerAudio::Chunk(const std::string& clip) {
 }
 
 void SdlMixerAudio::Play(int channel, const std::string& clip, bool loop, float volume) {
-    if (!open || channel < 0 || channel >= RESERVED) {
+    if (channel < 0 || channel >= RESERVED) {
+        return;
+    }
+    if (!opened) {
+        if (loop) {
+            loopsBeforeOpen[channel] = {clip, volume};
+        } else {
+            loopsBeforeOpen.erase(channel); // it would have replaced the loop
+        }
+        return;
+    }
+    if (!open) {
         return;
     }
     if (Mix_Chunk* chunk = Chunk(clip)) {
@@ -64,12 +90,16 @@ void SdlMixerAudio::Play(int channel, const std::string& clip, bool loop, float 
 }
 
 void SdlMixerAudio::Stop(int channel) {
+    loopsBeforeOpen.erase(channel);
     if (open && channel >= 0 && channel < RESERVED) {
         Mix_HaltChannel(channel);
     }
 }
 
 void SdlMixerAudio::SetVolume(int channel, float volume) {
+    if (auto it = loopsBeforeOpen.find(channel); it != loopsBeforeOpen.end()) {
+        it->second.volume = volume;
+    }
     if (open && channel >= 0 && channel < RESERVED) {
         Mix_Volume(channel, MixVolume(volume));
     }
