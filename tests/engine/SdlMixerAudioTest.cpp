@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlMixerAudio.h"
 
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 #include <SDL.h>
@@ -60,7 +61,10 @@ TEST_F(SdlMixerAudioTest, ALoopSetBeforeTheDeviceOpensStartsWithItAndOthersAreLe
         audio.PlayOneShot(1, "click.wav", 1.0f);
         EXPECT_FALSE(audio.Opened());
         audio.Open();
+        audio.Play(5, "loop.wav", true, 1.0f); // asked while it opens
+        audio.WaitUntilOpen();
         ASSERT_TRUE(audio.Opened()) << SDL_GetError();
+        EXPECT_TRUE(Mix_Playing(5));
         EXPECT_TRUE(Mix_Playing(0));
         EXPECT_TRUE(Mix_Playing(2));
         EXPECT_EQ(Mix_Volume(2, -1), MIX_MAX_VOLUME / 2);
@@ -72,6 +76,23 @@ TEST_F(SdlMixerAudioTest, ALoopSetBeforeTheDeviceOpensStartsWithItAndOthersAreLe
         EXPECT_TRUE(Mix_Playing(4)) << "once open, sounds play at once";
     }
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the device closes with it";
+}
+
+TEST_F(SdlMixerAudioTest, WithoutADeviceItStaysSilentAndSaysSoOnce) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    LogCapture log;
+    SdlMixerAudio audio(dir.path);
+    audio.Play(0, "loop.wav", true, 1.0f);
+    audio.Open();
+    audio.WaitUntilOpen();
+    EXPECT_FALSE(audio.Opened());
+    audio.Play(0, "loop.wav", true, 1.0f);
+    audio.PlayOneShot(1, "click.wav", 1.0f);
+    audio.Stop(0);
+    int told = 0;
+    for (const std::string& line : log.lines)
+        told += line.find("audio: no sound device, running silent") != std::string::npos;
+    EXPECT_EQ(told, 1);
 }
 
 } // namespace

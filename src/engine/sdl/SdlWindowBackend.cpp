@@ -163,6 +163,7 @@ void SdlWindowBackend::PollEvents(std::vector<PlatformEvent>& out) {
         iconFile.clear();
         audio->Open();
     }
+    audio->Poll();
     using Kind = PlatformEvent::Kind;
     SDL_Event e;
     Vec2 px = ScreenPixels();
