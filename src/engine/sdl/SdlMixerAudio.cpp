@@ -1,8 +1,12 @@
 #include "engine/sdl/SdlMixerAudio.h"
 
 #include "engine/DebugLog.h"
+#include "engine/sdl/MixerLibrary.h"
 
+#include <SDL.h>
+#include <chrono>
 #include <cmath>
+#include <system_error>
 
 namespace {
 int MixVolume(float v) {
@@ -10,30 +14,111 @@ int MixVolume(float v) {
 }
 } // namespace
 
-SdlMixerAudio::SdlMixerAudio(std::filesystem::path resources) : resources(std::move(resources)) {
-    // Every clip is mono: a mono device keeps each decoded clip at half the memory a stereo one
-    // would (the music loops are megabytes), and the system spreads it to the speakers.
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 1, 1024) != 0) {
-        DebugLog(std::string("audio: no sound device, running silent: ") + Mix_GetError());
+SdlMixerAudio::SdlMixerAudio(std::filesystem::path resources) : resources(std::move(resources)) {}
+
+void SdlMixerAudio::Open() {
+    if (asked) {
         return;
     }
-    open = true;
-    Mix_AllocateChannels(RESERVED + 16);
-    Mix_ReserveChannels(RESERVED);
+    asked = true;
+    std::vector<std::string> clips;
+    for (const auto& [channel, loop] : loopsBeforeOpen) {
+        clips.push_back(loop.clip);
+    }
+    try {
+        opening = std::async(std::launch::async,
+                             [folder = resources, clips] { return OpenDevice(folder, clips); });
+    } catch (const std::system_error&) {
+        TakeOver(OpenDevice(resources, clips)); // no thread to spare: here and now
+    }
+}
+
+SdlMixerAudio::Opening SdlMixerAudio::OpenDevice(const std::filesystem::path& resources,
+                                                 const std::vector<std::string>& clips) {
+    Opening made;
+    std::string error;
+    made.mix = MixerLibrary::Load(error);
+    if (!made.mix) {
+        made.problems.push_back("audio: " + error + "; running silent");
+        return made;
+    }
+    // A failure shows in Mix_OpenAudio's message; the game is silent, not broken.
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    // Every clip is mono: a mono device keeps each decoded clip at half the memory a stereo one
+    // would (the music loops are megabytes), and the system spreads it to the speakers.
+    if (made.mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 1, 1024) != 0) {
+        made.problems.push_back(std::string("audio: no sound device, running silent: ") +
+                                Mix_GetError());
+        return made;
+    }
+    made.open = true;
+    made.mix->AllocateChannels(RESERVED + 16);
+    made.mix->ReserveChannels(RESERVED);
+    for (const std::string& clip : clips) {
+        if (!made.chunks.contains(clip)) {
+            made.chunks[clip] = LoadClip(*made.mix, resources, clip, made.problems);
+        }
+    }
+    return made;
+}
+
+bool SdlMixerAudio::Poll() {
+    if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        TakeOver(opening.get());
+    }
+    return open;
+}
+
+void SdlMixerAudio::WaitUntilOpen() {
+    if (opening.valid()) {
+        TakeOver(opening.get());
+    }
+}
+
+void SdlMixerAudio::TakeOver(Opening opened) {
+    for (const std::string& problem : opened.problems) {
+        DebugLog(problem);
+    }
+    settled = true;
+    mix = opened.mix;
+    open = opened.open;
+    chunks = std::move(opened.chunks);
+    std::map<int, Loop> loops = std::move(loopsBeforeOpen);
+    loopsBeforeOpen.clear();
+    if (!open) {
+        return;
+    }
+    for (const auto& [channel, loop] : loops) {
+        Play(channel, loop.clip, true, loop.volume);
+    }
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
+    WaitUntilOpen();
     if (open) {
-        Mix_HaltChannel(-1);
+        mix->HaltChannel(-1);
     }
     for (auto& [clip, chunk] : chunks) {
         if (chunk) {
-            Mix_FreeChunk(chunk);
+            mix->FreeChunk(chunk);
         }
     }
     if (open) {
-        Mix_CloseAudio();
+        mix->CloseAudio();
     }
+}
+
+Mix_Chunk* SdlMixerAudio::LoadClip(const MixerLibrary& mix, const std::filesystem::path& resources,
+                                   const std::string& clip, std::vector<std::string>& problems) {
+    std::string path = (resources / clip).string();
+    Mix_Chunk* chunk = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+        chunk = mix.LoadWAV_RW(rw, 1);
+    }
+    if (!chunk) {
+        problems.push_back("sound " + clip + ": cannot load: " + Mix_GetError());
+    }
+    return chunk;
 }
 
 Mix_Chunk* SdlMixerAudio::Chunk(const std::string& clip) {
@@ -41,37 +126,52 @@ Mix_Chunk* SdlMixerAudio::Chunk(const std::string& clip) {
     if (it != chunks.end()) {
         return it->second;
     }
-    std::string path = (resources / clip).string();
-    Mix_Chunk* chunk = nullptr;
-    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-        chunk = Mix_LoadWAV_RW(rw, 1);
-    }
-    if (!chunk) {
-        DebugLog("sound " + clip + ": cannot load: " + Mix_GetError());
+    std::vector<std::string> problems;
+    Mix_Chunk* chunk = LoadClip(*mix, resources, clip, problems);
+    for (const std::string& problem : problems) {
+        DebugLog(problem);
     }
     chunks[clip] = chunk;
     return chunk;
 }
 
 void SdlMixerAudio::Play(int channel, const std::string& clip, bool loop, float volume) {
-    if (!open || channel < 0 || channel >= RESERVED) {
+    if (channel < 0 || channel >= RESERVED) {
+        return;
+    }
+    if (!settled) {
+        Poll();
+    }
+    if (!settled) {
+        if (loop) {
+            loopsBeforeOpen[channel] = {clip, volume};
+        } else {
+            loopsBeforeOpen.erase(channel); // it would have replaced the loop
+        }
+        return;
+    }
+    if (!open) {
         return;
     }
     if (Mix_Chunk* chunk = Chunk(clip)) {
-        Mix_Volume(channel, MixVolume(volume));
-        Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+        mix->Volume(channel, MixVolume(volume));
+        mix->PlayChannel(channel, chunk, loop ? -1 : 0);
     }
 }
 
 void SdlMixerAudio::Stop(int channel) {
+    loopsBeforeOpen.erase(channel);
     if (open && channel >= 0 && channel < RESERVED) {
-        Mix_HaltChannel(channel);
+        mix->HaltChannel(channel);
     }
 }
 
 void SdlMixerAudio::SetVolume(int channel, float volume) {
+    if (auto it = loopsBeforeOpen.find(channel); it != loopsBeforeOpen.end()) {
+        it->second.volume = volume;
+    }
     if (open && channel >= 0 && channel < RESERVED) {
-        Mix_Volume(channel, MixVolume(volume));
+        mix->Volume(channel, MixVolume(volume));
     }
 }
 
@@ -80,9 +180,9 @@ void SdlMixerAudio::PlayOneShot(int, const std::string& clip, float volume) {
         return;
     }
     if (Mix_Chunk* chunk = Chunk(clip)) {
-        int used = Mix_PlayChannel(-1, chunk, 0);
+        int used = mix->PlayChannel(-1, chunk, 0);
         if (used >= 0) {
-            Mix_Volume(used, MixVolume(volume));
+            mix->Volume(used, MixVolume(volume));
         }
     }
 }

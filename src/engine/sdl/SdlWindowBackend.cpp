@@ -27,7 +27,6 @@ SdlWindowBackend::SdlWindowBackend(int width, int height, SdlFonts& fonts,
                                  std::string(driver) +
                                  "'); run with --headless to play without a window");
     }
-    SDL_InitSubSystem(SDL_INIT_AUDIO); // failing audio leaves the game silent, not broken
     ScreenRect placed = PlaceOnScreen(width, height);
     window = SDL_CreateWindow("Zephyra", placed.x, placed.y, placed.width, placed.height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -159,9 +158,12 @@ void SdlWindowBackend::ToggleFullscreen() {
 
 void SdlWindowBackend::PollEvents(std::vector<PlatformEvent>& out) {
     if (presented > 0 && !iconFile.empty()) {
-        SetIcon(iconFile); // once the first frame, which the player waits for, is on screen
+        // Once the first frame, which the player waits for, is on screen.
+        SetIcon(iconFile);
         iconFile.clear();
+        audio->Open();
     }
+    audio->Poll();
     using Kind = PlatformEvent::Kind;
     SDL_Event e;
     Vec2 px = ScreenPixels();
