@@ -112,6 +112,8 @@ std::string LevelMap::SectionPicture(int k, int j, int L) {
 
 void LevelMap::PrepareBuildPictures() {
     // Every city panel has city 1's height, and every section button and thumbnail its size.
+    if (!ScrollViewContent->layout)
+        return; // without its layout group the list has no geometry to foresee
     const CityClass& first = levelsPanelList.front();
     Rebuild(first.panel);
     Rebuild(ScrollViewContent);
