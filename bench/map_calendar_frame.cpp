@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -79,6 +80,13 @@ public:
     }
 
     GamePage& Page() { return *host->Game(); }
+    // One frame that runs `action` where a tap's handlers run: after the input, before the
+    // routines. Returns its milliseconds.
+    double FrameWith(std::function<void()> action) {
+        Lifetime once;
+        engine->AddFrameHandler(once, std::move(action));
+        return Frame();
+    }
     // One frame; returns its milliseconds.
     double Frame() {
         auto start = std::chrono::steady_clock::now();
@@ -106,16 +114,16 @@ struct BuildFrames {
     double snap = 0;
 };
 
+// The levels button is tapped in the first frame, which adds the first city; the next frames
+// add one city each.
 BuildFrames BuildMap(Game& game) {
     LevelMap& map = game.Page().Map();
     BuildFrames frames;
-    map.LevelsButtonClick();
-    for (int frame = 0; map.Building() || map.Rows().empty(); ++frame) {
+    frames.opening = frames.longest = game.FrameWith([&map] { map.LevelsButtonClick(); });
+    while (map.Building() || map.Rows().empty()) {
         bool building = map.Building();
         double ms = game.Frame();
         frames.longest = std::max(frames.longest, ms);
-        if (frame == 0)
-            frames.opening = ms;
         if (building && !map.Building())
             frames.snap = ms;
     }
