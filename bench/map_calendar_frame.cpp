@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -27,10 +28,12 @@ void Write(const std::filesystem::path& file, const std::string& text) {
 }
 
 // The real scenes and pictures with a Spanish list of 1565 one-word levels and one daily puzzle,
-// on a headless screen drawn by the software renderer; the stored level is 700.
+// on a headless screen drawn by the software renderer; the stored level is 700. With
+// `cacheFolder` the renderer keeps its rasters in an empty folder, as the window keeps them in
+// its cache folder.
 class Game {
 public:
-    explicit Game(bool render = true) {
+    explicit Game(bool render = true, bool cacheFolder = false) {
         folder = std::filesystem::temp_directory_path() /
                  ("zephyra-bench-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder / "res");
@@ -54,8 +57,11 @@ public:
         device.now.tm_year = 2026 - 1900;
         device.now.tm_mon = 2;
         device.now.tm_mday = 14;
+        renderer = std::make_unique<SdlOffscreenRenderer>(backend.ScreenPixels(), fonts,
+                                                          cacheFolder ? folder / "rasters"
+                                                                      : std::filesystem::path{});
         if (render)
-            backend.SetRenderer(&renderer);
+            backend.SetRenderer(renderer.get());
         engine = std::make_unique<Engine>(backend);
         host = std::make_unique<ScreenHost>(*engine, device, folder / "res", ProductSettings{});
         host->LoadScreen(0);
@@ -74,6 +80,13 @@ public:
     }
 
     GamePage& Page() { return *host->Game(); }
+    // One frame that runs `action` where a tap's handlers run: after the input, before the
+    // routines. Returns its milliseconds.
+    double FrameWith(std::function<void()> action) {
+        Lifetime once;
+        engine->AddFrameHandler(once, std::move(action));
+        return Frame();
+    }
     // One frame; returns its milliseconds.
     double Frame() {
         auto start = std::chrono::steady_clock::now();
@@ -88,10 +101,34 @@ public:
     FakeDeviceServices device;
     HeadlessBackend backend{{540, 1170}};
     SdlFonts fonts{""};
-    SdlOffscreenRenderer renderer{backend.ScreenPixels(), fonts};
+    std::unique_ptr<SdlOffscreenRenderer> renderer;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<ScreenHost> host;
 };
+
+// The frames of one build of the map: the longest, the first (the map opening) and the one that
+// ends the build by snapping to the stored level's section.
+struct BuildFrames {
+    double longest = 0;
+    double opening = 0;
+    double snap = 0;
+};
+
+// The levels button is tapped in the first frame, which adds the first city; the next frames
+// add one city each.
+BuildFrames BuildMap(Game& game) {
+    LevelMap& map = game.Page().Map();
+    BuildFrames frames;
+    frames.opening = frames.longest = game.FrameWith([&map] { map.LevelsButtonClick(); });
+    while (map.Building() || map.Rows().empty()) {
+        bool building = map.Building();
+        double ms = game.Frame();
+        frames.longest = std::max(frames.longest, ms);
+        if (building && !map.Building())
+            frames.snap = ms;
+    }
+    return frames;
+}
 
 // Opening the map of 32 cities: one city a frame, then the stored level's section; the counter
 // gives the longest frame of the build.
@@ -99,17 +136,12 @@ void BM_BuildWholeMap(benchmark::State& state) {
     Game game;
     LevelMap& map = game.Page().Map();
     // A first build rasterises every thumbnail; the frames measured draw from the caches.
-    double first = 0;
-    map.LevelsButtonClick();
-    while (map.Building() || map.Rows().empty())
-        first = std::max(first, game.Frame());
+    BuildFrames first = BuildMap(game);
     map.HandleBack();
     game.Frame();
     double longest = 0;
     for (auto _ : state) {
-        map.LevelsButtonClick();
-        while (map.Building() || map.Rows().empty())
-            longest = std::max(longest, game.Frame());
+        longest = std::max(longest, BuildMap(game).longest);
         state.counters["cities"] = static_cast<double>(map.Cities().size());
         state.PauseTiming();
         map.HandleBack();
@@ -117,9 +149,40 @@ void BM_BuildWholeMap(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["longest_ms"] = longest;
-    state.counters["first_build_longest_ms"] = first;
+    state.counters["first_build_longest_ms"] = first.longest;
+    state.counters["first_build_opening_ms"] = first.opening;
+    state.counters["first_build_snap_ms"] = first.snap;
 }
 BENCHMARK(BM_BuildWholeMap)->Unit(benchmark::kMillisecond);
+
+// A first-ever build of the whole map in a fresh game whose renderer keeps a cache folder, as
+// the window does: the pictures made ahead wait there for the frames that draw them. The
+// counters are means over the builds, and the worst longest frame.
+void BM_FirstMapBuildWithCacheFolder(benchmark::State& state) {
+    BuildFrames sum;
+    double worst = 0;
+    int builds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<Game>(true, true);
+        state.ResumeTiming();
+        BuildFrames frames = BuildMap(*game);
+        sum.longest += frames.longest;
+        sum.opening += frames.opening;
+        sum.snap += frames.snap;
+        worst = std::max(worst, frames.longest);
+        ++builds;
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+    double n = std::max(builds, 1);
+    state.counters["first_build_longest_ms"] = sum.longest / n;
+    state.counters["first_build_opening_ms"] = sum.opening / n;
+    state.counters["first_build_snap_ms"] = sum.snap / n;
+    state.counters["first_build_worst_ms"] = worst;
+}
+BENCHMARK(BM_FirstMapBuildWithCacheFolder)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // A tap on a section: its rows replace the open ones over two frames.
 void BM_OpenSection(benchmark::State& state) {

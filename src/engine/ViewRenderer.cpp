@@ -193,7 +193,7 @@ struct Walker {
     }
 
     static bool Near(const Rect& a, const Rect& clip) {
-        float mx = clip.w * 0.5f, my = clip.h * 0.5f;
+        float mx = clip.w * SCROLL_DRAW_MARGIN, my = clip.h * SCROLL_DRAW_MARGIN;
         return a.x < clip.x + clip.w + mx && a.x + a.w > clip.x - mx &&
                a.y < clip.y + clip.h + my && a.y + a.h > clip.y - my;
     }

@@ -13,6 +13,10 @@ class View;
 // Resolves an image's sprite key to a file path; empty when the key is unknown.
 using SpriteResolver = std::function<std::string(const std::string& key)>;
 
+// A clipped view's children are drawn while they lie within this share of its size beyond its
+// edges: parts that stick out stay, a list's far rows cost nothing.
+constexpr float SCROLL_DRAW_MARGIN = 0.5f;
+
 // Walks the active view tree in draw order (parents first, later siblings on top) and emits the
 // draw list the backends share, so the window and the offscreen screenshots are the same code.
 // Text views that wrap or shrink are laid out through layouts when it has a measurer. Every text

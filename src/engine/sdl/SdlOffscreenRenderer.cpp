@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-SdlOffscreenRenderer::SdlOffscreenRenderer(Vec2 size, SdlFonts& fonts)
+SdlOffscreenRenderer::SdlOffscreenRenderer(Vec2 size, SdlFonts& fonts,
+                                           std::filesystem::path rasterFolder)
     : pixels(size), measurer(fonts) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y),
                                              32, SDL_PIXELFORMAT_ARGB8888);
@@ -13,7 +14,7 @@ SdlOffscreenRenderer::SdlOffscreenRenderer(Vec2 size, SdlFonts& fonts)
         }
         throw std::runtime_error(std::string("offscreen renderer: ") + SDL_GetError());
     }
-    drawer = std::make_unique<SdlDrawer>(renderer, fonts);
+    drawer = std::make_unique<SdlDrawer>(renderer, fonts, std::move(rasterFolder));
 }
 
 SdlOffscreenRenderer::~SdlOffscreenRenderer() {

@@ -6,19 +6,25 @@
 #include "engine/sdl/SdlTextMeasurer.h"
 
 #include <SDL.h>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 // Renders frames with SDL's software renderer onto a surface: screenshots without a display.
+// Pictures asked for ahead are made on the drawer's worker, as in the window.
 class SdlOffscreenRenderer : public FrameRenderer {
 public:
-    // Throws std::runtime_error when SDL cannot make the surface.
-    SdlOffscreenRenderer(Vec2 pixels, SdlFonts& fonts);
+    // Throws std::runtime_error when SDL cannot make the surface. With `rasterFolder`, SVG
+    // rasters are kept on disk there as the window keeps them in its cache folder.
+    SdlOffscreenRenderer(Vec2 pixels, SdlFonts& fonts, std::filesystem::path rasterFolder = {});
     ~SdlOffscreenRenderer() override;
 
     Vec2 PixelSize() const override { return pixels; }
     void Render(const DrawList& list) override;
     TextMeasurer* Measurer() override { return &measurer; }
+    void Prepare(const std::string& spritePath, int pixelWidth, int pixelHeight) override {
+        drawer->Prepare(spritePath, pixelWidth, pixelHeight);
+    }
     bool SavePng(const std::string& path) { return drawer->SavePng(path); }
     // The colour of one pixel of the last frame (for tests).
     Colour PixelAt(int x, int y) const;

@@ -4,6 +4,7 @@
 #include "engine/Layout.h"
 #include "engine/ScrollMotion.h"
 #include "engine/ViewBinder.h"
+#include "engine/ViewRenderer.h"
 #include "screens/ControllerContext.h"
 #include "screens/HeaderBar.h"
 #include "screens/ScreenNavigator.h"
@@ -66,6 +67,8 @@ Routine LevelMap::AddCityPanel() {
     int cities = MapSections::CityCount(LevelCount());
     for (int k = 1; k <= cities; ++k) {
         AddCity(k);
+        if (k == 1)
+            PrepareBuildPictures();
         co_await NextFrame{};
     }
     building = false;
@@ -92,14 +95,56 @@ void LevelMap::AddCity(int k) {
             continue;
         // A section opens once its first level is reached.
         bool open = L >= MapSections::SectionFirstLevel(k, j);
-        thumb->image->sprite =
-            open ? "city/thumb/" + std::string(entry.city_images[j - 1]) : "images/locked_level";
+        thumb->image->sprite = SectionPicture(k, j, L);
         button->button->enabled = open;
         button->button->RemoveAllListeners();
         button->button->AddListener([this, k, j] { OpenSectionLater(k, j); });
     }
     panel->scale = {1, 1};
     levelsPanelList.push_back(city);
+}
+
+std::string LevelMap::SectionPicture(int k, int j, int L) {
+    if (L < MapSections::SectionFirstLevel(k, j))
+        return "images/locked_level";
+    return "city/thumb/" + std::string(MapSections::Entry(k).city_images[j - 1]);
+}
+
+void LevelMap::PrepareBuildPictures() {
+    // Every city panel has city 1's height, and every section button and thumbnail its size.
+    if (!ScrollViewContent->layout)
+        return; // without its layout group the list has no geometry to foresee
+    const CityClass& first = levelsPanelList.front();
+    Rebuild(first.panel);
+    Rebuild(ScrollViewContent);
+    const LayoutGroup& content = *ScrollViewContent->layout;
+    MapSections::ListGeometry list{content.paddingTop, content.paddingBottom,
+                                   first.panel->LocalRect().h, content.spacing.y,
+                                   ScrollView->LocalRect().h};
+    int n = LevelCount();
+    int L = StoredLevel();
+    int cities = MapSections::CityCount(n);
+    MapSections::Target target = MapSections::TargetFor(L, n);
+    auto atTop = MapSections::PanelsDrawn(list, cities, 0, SCROLL_DRAW_MARGIN);
+    auto snapped = MapSections::PanelsDrawn(
+        list, cities, MapSections::SnapOffset(list, cities, target.snapIndex, SNAP_MARGIN),
+        SCROLL_DRAW_MARGIN);
+    // In the order the frames draw them: the cities that fill the list's top one a frame, then
+    // those the final snap brings into sight, which would otherwise all be made in that frame.
+    auto prepare = [&](int index) {
+        int k = index + 1;
+        int sections = MapSections::SectionCount(k, n);
+        for (int j = 1; j <= sections; ++j)
+            context.engine.PrepareSprite(*first.CityImages[0], SectionPicture(k, j, L));
+    };
+    for (int i = std::max(atTop.first, 1); i <= atTop.second; ++i)
+        prepare(i);
+    for (int i = snapped.first; i <= snapped.second; ++i)
+        if (i < atTop.first || i > atTop.second)
+            prepare(i);
+    // The open section's highlight.
+    View& button = *first.CityPanels[0];
+    context.engine.PrepareSprite(button, button.image->sprite);
 }
 
 void LevelMap::OpenSectionLater(int cityno, int panelnumber) {

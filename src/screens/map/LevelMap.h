@@ -8,6 +8,7 @@
 #include "screens/map/CityRow.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 class ControllerContext;
@@ -60,6 +61,11 @@ private:
     void OpenSectionLater(int cityno, int panelnumber);
     void OpenTarget(bool snapFirstCity);
     void FillCell(CityRow& row, int cell, int v, int L, int n);
+    // The thumbnail of section j of city k for stored level L: the city's picture once open.
+    static std::string SectionPicture(int k, int j, int L);
+    // Has the pictures the build will draw made ahead: the thumbnails of the cities that fill
+    // the list's top and of those around the snap target.
+    void PrepareBuildPictures();
     int StoredLevel() const;
     int LevelCount() const;
 

@@ -72,4 +72,30 @@ Target TargetFor(int L, int n) {
     return target;
 }
 
+float SnapOffset(const ListGeometry& list, int cities, int snapIndex, float margin) {
+    if (snapIndex < 0 || cities < 1)
+        return 0;
+    float pitch = list.panelHeight + list.spacing;
+    float content = list.paddingTop + list.paddingBottom + cities * pitch - list.spacing;
+    float top = list.paddingTop + snapIndex * pitch;
+    return std::clamp(top - margin, 0.0f, std::max(0.0f, content - list.viewport));
+}
+
+std::pair<int, int> PanelsDrawn(const ListGeometry& list, int cities, float offset,
+                                float drawMargin) {
+    float pitch = list.panelHeight + list.spacing;
+    if (cities < 1 || pitch <= 0)
+        return {0, -1};
+    // Depths below the list's top; a panel is drawn when it overlaps (above, below) at all.
+    float above = offset - drawMargin * list.viewport;
+    float below = offset + (1 + drawMargin) * list.viewport;
+    int first = 0;
+    while (first < cities && list.paddingTop + first * pitch + list.panelHeight <= above)
+        ++first;
+    int last = first - 1;
+    while (last + 1 < cities && list.paddingTop + (last + 1) * pitch < below)
+        ++last;
+    return {first, last};
+}
+
 } // namespace MapSections

@@ -2,6 +2,7 @@
 
 #include "screens/CityList.h"
 
+#include <utility>
 #include <vector>
 
 // The arithmetic of the level map: which cities a level list fills, the sections of each city
@@ -36,5 +37,22 @@ struct Target {
     int snapIndex;
 };
 Target TargetFor(int L, int n);
+
+// The scroll list of city panels, in canvas units: every panel has the same height.
+struct ListGeometry {
+    float paddingTop = 0;
+    float paddingBottom = 0;
+    float panelHeight = 0;
+    float spacing = 0;
+    float viewport = 0; // the scroll view's height
+};
+// How far the list stands scrolled once panel `snapIndex` (0-based) has its top `margin` below
+// the viewport's top, in a list of `cities` panels; the list scrolls no further than its end.
+// A negative index leaves the list at its top.
+float SnapOffset(const ListGeometry& list, int cities, int snapIndex, float margin);
+// The panels (0-based, first and last) a frame draws with the list scrolled by `offset`: those
+// within `drawMargin` viewports of its edges. Empty (first > last) for an empty list.
+std::pair<int, int> PanelsDrawn(const ListGeometry& list, int cities, float offset,
+                                float drawMargin);
 
 } // namespace MapSections
