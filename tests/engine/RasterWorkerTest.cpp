@@ -59,30 +59,38 @@ TEST_F(RasterWorkerTest, NothingForWhatWasNeverAskedOrCannotBeMade) {
     EXPECT_FALSE(worker.Make({missing, 10, 10}).has_value());
 }
 
-TEST_F(RasterWorkerTest, AskedRastersNeverTakenAreBounded) {
+TEST_F(RasterWorkerTest, AskedRastersNeverTakenAreBoundedInBytes) {
     RasterWorker worker(nullptr);
-    int asked = static_cast<int>(RasterWorker::HELD_LIMIT) + 4;
+    // A megabyte each: seven do not fit the budget together.
+    constexpr int SIDE = 512;
+    int asked = static_cast<int>(RasterWorker::HELD_BYTES / (SIDE * SIDE * 4)) + 2;
     std::vector<std::string> files;
     for (int i = 0; i < asked; ++i) {
         files.push_back(dir.Write("p" + std::to_string(i) + ".svg",
                                   "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 4 4'>"
                                   "<rect width='4' height='4'/></svg>")
                             .string());
-        worker.Ask({files.back(), 8, 8});
+        worker.Ask({files.back(), SIDE, SIDE});
+        worker.WaitIdle(); // one at a time, so "oldest" is well defined
     }
-    worker.WaitIdle();
     // The newest is kept until taken, whatever became of the older ones.
-    EXPECT_TRUE(worker.Take({files.back(), 8, 8}).has_value());
-    int held = 0;
+    EXPECT_TRUE(worker.Take({files.back(), SIDE, SIDE}).has_value());
+    std::size_t heldBytes = 0;
+    bool firstHeld = false;
     for (int i = 0; i + 1 < asked; ++i)
-        held += worker.Take({files[i], 8, 8}).has_value();
-    EXPECT_EQ(held, static_cast<int>(RasterWorker::HELD_LIMIT) - 1);
+        if (auto raster = worker.Take({files[i], SIDE, SIDE})) {
+            heldBytes += raster->pixels.size();
+            firstHeld = firstHeld || i == 0;
+        }
+    EXPECT_LE(heldBytes + SIDE * SIDE * 4, RasterWorker::HELD_BYTES) << "the newest taken first";
+    EXPECT_GT(heldBytes, RasterWorker::HELD_BYTES / 2) << "all but the oldest are kept";
+    EXPECT_FALSE(firstHeld) << "the oldest goes first";
 }
 
 TEST_F(RasterWorkerTest, EveryRasterAFrameAskedForIsHeldUntilTaken) {
     RasterWorker worker(nullptr);
     std::vector<RasterWorker::Key> frame;
-    for (int i = 0; i < static_cast<int>(RasterWorker::HELD_LIMIT) + 3; ++i)
+    for (int i = 0; i < 12; ++i)
         frame.emplace_back(dir.Write("f" + std::to_string(i) + ".svg",
                                      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 4 4'>"
                                      "<rect width='4' height='4'/></svg>")

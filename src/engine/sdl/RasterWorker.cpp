@@ -1,6 +1,7 @@
 #include "engine/sdl/RasterWorker.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <cstring>
 #include <system_error>
 
@@ -12,7 +13,7 @@ RasterWorker::~RasterWorker() {
         stopping = true;
     }
     changed.notify_all();
-    if (thread.joinable())
+    for (std::thread& thread : threads)
         thread.join();
 }
 
@@ -28,17 +29,19 @@ void RasterWorker::Ask(const Key& key, Use use) {
         std::lock_guard lock(mutex);
         if (stopping || FindJob(key) != jobs.end())
             return;
-        if (!thread.joinable()) {
+        while (threads.size() < static_cast<std::size_t>(THREADS)) {
             try {
-                thread = std::thread([this] {
+                threads.emplace_back([this] {
                     Run();
                     // SDL keeps its error text per thread; a thread it did not make frees it here.
                     SDL_TLSCleanup();
                 });
             } catch (const std::system_error&) {
-                return; // the picture is then made when it is first drawn
+                break; // fewer threads; with none, the picture is made when first drawn
             }
         }
+        if (threads.empty())
+            return;
         if (use != Use::ThisFrame)
             std::erase_if(jobs, [&](const Job& job) {
                 return !job.started && job.use != Use::ThisFrame &&
@@ -50,13 +53,21 @@ void RasterWorker::Ask(const Key& key, Use use) {
 }
 
 void RasterWorker::DropOldFinished() {
+    auto bytes = [](const Job& job) {
+        return job.done && job.use != Use::ThisFrame && job.raster ? job.raster->pixels.size()
+                                                                   : std::size_t{0};
+    };
     std::size_t held = 0;
     for (const Job& job : jobs)
-        held += job.done && job.use != Use::ThisFrame;
-    for (auto it = jobs.begin(); held > HELD_LIMIT && it != jobs.end();) {
-        if (it->done && it->use != Use::ThisFrame) {
+        held += bytes(job);
+    // The newest finished stays whatever its size: it is the one most likely drawn next.
+    auto newest = std::find_if(jobs.rbegin(), jobs.rend(), [](const Job& job) {
+        return job.done && job.use != Use::ThisFrame;
+    });
+    for (auto it = jobs.begin(); held > HELD_BYTES && it != jobs.end();) {
+        if (bytes(*it) > 0 && (newest == jobs.rend() || &*it != &*newest)) {
+            held -= bytes(*it);
             it = jobs.erase(it);
-            --held;
         } else {
             ++it;
         }
@@ -112,7 +123,7 @@ std::optional<RasterCache::Raster> RasterWorker::Take(const Key& key) {
 std::optional<RasterCache::Raster> RasterWorker::Load(const Key& key) {
     if (!disk)
         return std::nullopt;
-    std::lock_guard lock(diskMutex);
+    // Reading touches nothing of the cache's own: the threads read side by side.
     return disk->Load(std::get<0>(key), std::get<1>(key), std::get<2>(key));
 }
 
@@ -124,7 +135,6 @@ void RasterWorker::Store(const Key& key, const RasterCache::Raster& raster) {
 }
 
 bool RasterWorker::Held(const Key& key) {
-    std::lock_guard lock(diskMutex);
     return disk && disk->Holds(std::get<0>(key), std::get<1>(key), std::get<2>(key));
 }
 
@@ -165,15 +175,29 @@ std::optional<RasterCache::Raster> RasterWorker::Rasterise(const std::string& fi
     return raster;
 }
 
+std::deque<RasterWorker::Job>::iterator RasterWorker::NextJob() {
+    // The frame's own first, in the order asked; then the newest size a tween wants; then the
+    // pictures asked ahead, in the order they will be drawn.
+    for (Use use : {Use::ThisFrame, Use::Soon, Use::DiskOnly}) {
+        if (use == Use::Soon) {
+            for (auto it = jobs.rbegin(); it != jobs.rend(); ++it)
+                if (!it->started && it->use == use)
+                    return std::next(it).base();
+        } else {
+            for (auto it = jobs.begin(); it != jobs.end(); ++it)
+                if (!it->started && it->use == use)
+                    return it;
+        }
+    }
+    return jobs.end();
+}
+
 void RasterWorker::Run() {
     std::unique_lock lock(mutex);
     while (true) {
         auto next = jobs.end();
         changed.wait(lock, [&] {
-            next = jobs.end();
-            for (auto it = jobs.begin(); it != jobs.end(); ++it)
-                if (!it->started)
-                    next = it;
+            next = NextJob();
             return stopping || next != jobs.end();
         });
         if (stopping)

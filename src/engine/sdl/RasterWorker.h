@@ -13,11 +13,12 @@
 #include <thread>
 #include <tuple>
 #include <utility>
+#include <vector>
 
-// Makes SVG rasters on a thread of its own, ahead of the frame that draws them: from the disk
-// cache when it holds one, else by rasterising the file (and storing the result there). Only
-// pixels are made off the frame; the texture upload stays with the renderer's thread. A few
-// finished rasters are held until taken, the oldest dropped first.
+// Makes SVG rasters on a few threads of its own, ahead of the frame that draws them: from the
+// disk cache when it holds one, else by rasterising the file (and storing the result there). Only
+// pixels are made off the frame; the texture upload stays with the renderer's thread. Finished
+// rasters are held until taken, up to a byte budget, the oldest dropped first.
 class RasterWorker {
 public:
     using Key = std::tuple<std::string, int, int>; // file, width, height
@@ -27,7 +28,7 @@ public:
     // later (kept on disk only, its pixels let go; with no disk cache it is held as if soon).
     enum class Use { Soon, ThisFrame, DiskOnly };
 
-    // `disk` may be null; it is used under this object's lock only, so the frame thread goes
+    // `disk` may be null; it is written under this object's lock only, so the frame thread goes
     // through Make below.
     explicit RasterWorker(RasterCache* disk);
     ~RasterWorker();
@@ -57,7 +58,11 @@ public:
     static std::optional<RasterCache::Raster> Rasterise(const std::string& file, int width,
                                                         int height);
 
-    static constexpr std::size_t HELD_LIMIT = 3;
+    // Finished rasters not yet taken, beyond those the frame about to be drawn takes: a map's
+    // dozens of thumbnails asked ahead fit.
+    static constexpr std::size_t HELD_BYTES = 6u << 20;
+    // Threads that make rasters at once; a city map asks for dozens.
+    static constexpr int THREADS = 3;
 
 private:
     struct Job {
@@ -69,12 +74,13 @@ private:
     };
 
     void Run();
-    // Finished rasters nobody took beyond HELD_LIMIT go, oldest first.
+    // Finished rasters nobody took beyond HELD_BYTES go, oldest first.
     void DropOldFinished();
     std::optional<RasterCache::Raster> Load(const Key& key);
     bool Held(const Key& key);
     void Store(const Key& key, const RasterCache::Raster& raster);
     std::deque<Job>::iterator FindJob(const Key& key);
+    std::deque<Job>::iterator NextJob();
 
     RasterCache* disk;
     std::mutex diskMutex;
@@ -83,5 +89,5 @@ private:
     std::deque<Job> jobs; // queued, under way and finished, oldest first
     bool stopping = false;
     std::atomic<int> rasterised = 0;
-    std::thread thread;
+    std::vector<std::thread> threads;
 };

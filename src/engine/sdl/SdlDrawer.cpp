@@ -68,6 +68,21 @@ std::tuple<std::string, int, int> SdlDrawer::SpriteKey(const std::string& path, 
     return std::make_tuple(path, svg ? Quantise(w) : 0, svg ? Quantise(h) : 0);
 }
 
+void SdlDrawer::AskMissing(const DrawList& list) {
+    // Pictures this frame draws for the first time are made side by side: the worker's threads
+    // take them while this thread makes the rest. A new size of a picture drawn before shows
+    // the old one meanwhile instead (StandIn).
+    for (const DrawCommand& cmd : list) {
+        if (cmd.kind != DrawKind::Mesh || !cmd.spritePath.ends_with(".svg")) {
+            continue;
+        }
+        auto key = SpriteKey(cmd.spritePath, cmd.pixelWidth, cmd.pixelHeight);
+        if (!sprites.Find(key) && !(standIns && lastMade.contains(cmd.spritePath))) {
+            worker->Ask(key, RasterWorker::Use::ThisFrame);
+        }
+    }
+}
+
 void SdlDrawer::AskForFrame(RasterWorker& worker, const DrawList& list) {
     for (const DrawCommand& cmd : list) {
         if (cmd.kind == DrawKind::Mesh && cmd.spritePath.ends_with(".svg")) {
@@ -341,6 +356,7 @@ void SdlDrawer::Draw(const DrawList& list, Colour clear) {
     SDL_GetRendererOutputSize(renderer, &w, &h);
     std::vector<bool> covered =
         CoveredCommands(list, {static_cast<float>(w), static_cast<float>(h)});
+    AskMissing(list);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const DrawCommand& cmd = list[i];
         switch (cmd.kind) {

@@ -75,6 +75,7 @@ private:
     };
 
     SDL_Texture* Sprite(const std::string& path, int w, int h);
+    void AskMissing(const DrawList& list);
     SDL_Texture* LoadSvg(const std::string& path, int w, int h);
     SDL_Texture* Upload(const RasterCache::Raster& raster);
     SDL_Texture* StandIn(const std::tuple<std::string, int, int>& key);
