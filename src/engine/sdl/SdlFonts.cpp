@@ -94,7 +94,12 @@ SdlFonts::Opened SdlFonts::Open(const std::string& fontFile) {
 SdlFonts::SdlFonts(const std::string& fontFile, FontOpening how) {
     if (how == FontOpening::InBackground) {
         try {
-            opening = std::async(std::launch::async, [fontFile] { return Open(fontFile); });
+            opening = std::async(std::launch::async, [fontFile] {
+                struct TlsCleanup {
+                    ~TlsCleanup() { SDL_TLSCleanup(); } // SDL's error text of this thread
+                } cleanup;
+                return Open(fontFile);
+            });
             return;
         } catch (const std::system_error&) {
             // no thread to spare: open here

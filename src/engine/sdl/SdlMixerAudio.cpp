@@ -26,8 +26,11 @@ void SdlMixerAudio::Open() {
         clips.push_back(loop.clip);
     }
     try {
-        opening = std::async(std::launch::async,
-                             [folder = resources, clips] { return OpenDevice(folder, clips); });
+        opening = std::async(std::launch::async, [folder = resources, clips] {
+            Opening made = OpenDevice(folder, clips);
+            SDL_TLSCleanup(); // SDL's error text of this thread, which SDL did not make
+            return made;
+        });
     } catch (const std::system_error&) {
         TakeOver(OpenDevice(resources, clips)); // no thread to spare: here and now
     }
