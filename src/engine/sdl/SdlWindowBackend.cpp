@@ -1,4 +1,5 @@
 #include "engine/sdl/SdlWindowBackend.h"
+#include "engine/FrameProbe.h"
 
 #include "engine/DebugLog.h"
 #include "engine/WindowFit.h"
@@ -229,7 +230,9 @@ void SdlWindowBackend::Render(const DrawList& list) {
         return; // the window still shows this frame
     }
     drawer->Draw(list, clearColour);
+    FrameProbe::Mark(10);
     SDL_RenderPresent(renderer);
+    FrameProbe::Mark(11);
     ++presented;
     shown = list;
     shownPixels = pixels;
