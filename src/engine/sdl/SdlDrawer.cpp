@@ -71,13 +71,13 @@ SDL_Texture* SdlDrawer::LoadSvg(const std::string& path, int w, int h) {
     return raster ? Upload(*raster) : nullptr;
 }
 
-void SdlDrawer::Prepare(const std::string& path, int w, int h) {
+void SdlDrawer::Prepare(const std::string& path, int w, int h, bool soon) {
     if (!path.ends_with(".svg")) {
         return;
     }
     auto key = std::make_tuple(path, Quantise(w), Quantise(h));
     if (!sprites.Find(key)) {
-        worker->Ask(key, false);
+        worker->Ask(key, soon);
     }
 }
 

@@ -40,8 +40,9 @@ public:
     int Rasterised() const { return worker->Rasterised(); }
     // Blocks until the worker has made every raster asked of it; for tests.
     void FinishPrepared() { worker->WaitIdle(); }
-    // Has the picture at `path` made ahead, off this thread, for a draw at w x h soon.
-    void Prepare(const std::string& path, int w, int h);
+    // Has the picture at `path` made ahead, off this thread, for a draw at w x h: held in
+    // memory when `soon`, else stored in the disk cache only.
+    void Prepare(const std::string& path, int w, int h, bool soon = false);
     // Scaled and tinted copies made since construction, and the bytes they hold.
     int Baked() const { return bakes.Made(); }
     std::size_t BakedBytes() const { return bakes.Bytes(); }

@@ -240,8 +240,9 @@ void SdlWindowBackend::Render(const DrawList& list) {
     redraw = false;
 }
 
-void SdlWindowBackend::Prepare(const std::string& spritePath, int pixelWidth, int pixelHeight) {
-    drawer->Prepare(spritePath, pixelWidth, pixelHeight);
+void SdlWindowBackend::Prepare(const std::string& spritePath, int pixelWidth, int pixelHeight,
+                               bool soon) {
+    drawer->Prepare(spritePath, pixelWidth, pixelHeight, soon);
 }
 
 bool SdlWindowBackend::SavePng(const std::string& path) {
