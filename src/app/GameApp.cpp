@@ -8,7 +8,6 @@
 #include "engine/DisplaySettingsFile.h"
 #include "engine/Engine.h"
 #include "engine/FrameTimes.h"
-#include "engine/FrameProbe.h"
 #include "engine/InjectingBackend.h"
 #include "engine/SimulatedClock.h"
 #include "engine/SystemDeviceServices.h"
@@ -157,34 +156,9 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources,
         auto frameEnd = std::chrono::steady_clock::now();
         if (monkey)
             monkey->AfterFrame();
-        if (platform.FramesDrawn() != drawn) {
-            double ms = std::chrono::duration<double, std::milli>(frameEnd - frameStart).count();
-            frameTimes.Add(ms);
-            if (ms > 20) {
-                char at0[64]; std::snprintf(at0, sizeof at0, " t=%.6f..%.6f", std::chrono::duration<double>(frameStart.time_since_epoch()).count(), std::chrono::duration<double>(frameEnd.time_since_epoch()).count());
-                std::string line = "LONG frame " + std::to_string(frames) + " " + std::to_string(ms) + " ms" + at0 + ":";
-                static const char* names[] = {"poll","clicks","handlers","routines","audio","tweens","destroy","layout","prepare","drawlist","draw","present","end"};
-                double prev = 0;
-                for (int i = 0; i < 13; ++i) {
-                    if (FrameProbe::marks[i] < 0) continue;
-                    double d = FrameProbe::marks[i] - prev;
-                    prev = FrameProbe::marks[i];
-                    if (d > 1) line += std::string(" ") + names[i] + "=" + std::to_string(d);
-                }
-                char sub[200]; std::snprintf(sub, sizeof sub, " [svg %.1f png %.1f text %.1f upload %.1f]", FrameProbe::svgMs, FrameProbe::pngMs, FrameProbe::textMs, FrameProbe::uploadMs);
-                line += sub + FrameProbe::misses;
-                line += " | active:";
-                for (const auto& c : engine.Root().Children())
-                    if (c->ActiveInHierarchy()) {
-                        line += " " + c->name + "[";
-                        for (const auto& g : c->Children())
-                            if (g->ActiveInHierarchy()) line += g->name + ",";
-                        line += "]";
-                    }
-                std::printf("%s\n", line.c_str());
-                std::fflush(stdout);
-            }
-        }
+        if (platform.FramesDrawn() != drawn)
+            frameTimes.Add(
+                std::chrono::duration<double, std::milli>(frameEnd - frameStart).count());
         if (!o.screenshotOn.empty()) {
             View* view = ViewBinder::FindAny(engine.Root(), o.screenshotOn);
             if (!view || !view->ActiveInHierarchy())

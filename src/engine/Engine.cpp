@@ -1,5 +1,4 @@
 #include "engine/Engine.h"
-#include "engine/FrameProbe.h"
 
 #include "engine/HitTest.h"
 #include "engine/Layout.h"
@@ -298,12 +297,10 @@ void Engine::RunFrame() {
     deltaTime = std::min(unscaledDeltaTime, maximumDeltaTime) * timeScale;
     gameTime += deltaTime;
     ++frameCount;
-    FrameProbe::Begin();
     routines.BeginFrame(gameTime);
     UpdateSpace();
 
     PollInput();
-    FrameProbe::Mark(0);
     if (resized) {
         resized = false;
         DropDead(resizeListeners);
@@ -314,31 +311,23 @@ void Engine::RunFrame() {
         }
     }
     RunClicks();
-    FrameProbe::Mark(1);
     DropDead(frameHandlers);
     for (size_t i = 0; i < frameHandlers.size(); ++i) {
         if (!frameHandlers[i].owner.expired()) {
             frameHandlers[i].call();
         }
     }
-    FrameProbe::Mark(2);
     routines.Update();
-    FrameProbe::Mark(3);
     audio.Update(deltaTime);
-    FrameProbe::Mark(4);
     tweens.Update(deltaTime);
-    FrameProbe::Mark(5);
     lastDestroyed = root->FlushDestroyed();
-    FrameProbe::Mark(6);
     RebuildDirtyLayouts(*root);
-    FrameProbe::Mark(7);
     FrameRenderer* renderer = backend->Renderer();
     textLayouts.SetMeasurer(textMeasurer ? textMeasurer
                             : renderer   ? renderer->Measurer()
                                          : nullptr);
     if (renderer) {
         PrepareSprites(*renderer);
-        FrameProbe::Mark(8);
     } else {
         spritesToPrepare.clear();
     }
@@ -346,9 +335,7 @@ void Engine::RunFrame() {
         BuildDrawList(*root, space, sprites, drawList, &textLayouts, access.textScale);
         focus.AppendRing(*root, space, drawList);
     }
-    FrameProbe::Mark(9);
     if (renderer) {
         renderer->Render(drawList);
     }
-    FrameProbe::Mark(12);
 }

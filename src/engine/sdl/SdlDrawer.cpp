@@ -2,7 +2,6 @@
 
 #include "engine/DebugLog.h"
 #include "engine/DrawCover.h"
-#include "engine/FrameProbe.h"
 #include "engine/sdl/SdlTextMeasurer.h"
 
 #include <SDL_image.h>
@@ -63,11 +62,9 @@ SDL_Texture* SdlDrawer::LoadSvg(const std::string& path, int w, int h) {
     RasterWorker::Key key{path, w, h};
     // Made ahead on the worker when it was asked for; else here and now.
     std::optional<RasterCache::Raster> raster = worker->Take(key);
-    double t0 = FrameProbe::Now();
     if (!raster) {
         raster = worker->Make(key);
-        FrameProbe::misses += " (make " + std::to_string(FrameProbe::Now() - t0) + ")";
-    } else FrameProbe::misses += " (taken " + std::to_string(FrameProbe::Now() - t0) + ")";
+    }
     return raster ? Upload(*raster) : nullptr;
 }
 
@@ -103,10 +100,7 @@ SDL_Texture* SdlDrawer::StandIn(const std::tuple<std::string, int, int>& key) {
     }
     // Sizes the worker finished since: the newest is the nearest to what the tween shows now.
     if (auto done = worker->TakeNewest(path)) {
-        double t0 = FrameProbe::Now();
-        SDL_Texture* texture = Upload(done->second);
-        FrameProbe::uploadMs += FrameProbe::Now() - t0;
-        if (texture) {
+        if (SDL_Texture* texture = Upload(done->second)) {
             sprites.Insert(done->first, texture, TextureBytes(texture));
             last->second = done->first;
         }
@@ -135,16 +129,12 @@ SDL_Texture* SdlDrawer::Sprite(const std::string& path, int w, int h) {
         }
     }
     SDL_Texture* texture = nullptr;
-    double t0 = FrameProbe::Now();
     if (svg) {
         texture = LoadSvg(path, std::get<1>(key), std::get<2>(key));
-        FrameProbe::svgMs += FrameProbe::Now() - t0;
     } else if (SDL_Surface* surface = IMG_Load(path.c_str())) {
         texture = SDL_CreateTextureFromSurface(renderer, surface);
         SDL_FreeSurface(surface);
-        FrameProbe::pngMs += FrameProbe::Now() - t0;
     }
-    FrameProbe::misses += " " + path.substr(path.rfind('/') + 1) + "@" + std::to_string(std::get<1>(key)) + "x" + std::to_string(std::get<2>(key)) + "=" + std::to_string(FrameProbe::Now() - t0);
     if (!texture && reported.insert(path).second) {
         DebugLog("sprite " + path + ": cannot load: " + IMG_GetError());
     }
@@ -243,7 +233,6 @@ SDL_Texture* SdlDrawer::TextTexture(const std::string& text, int pixels, bool fa
     auto key = std::make_tuple(text, pixels, fallback);
     TextEntry* entry = texts.Find(key);
     if (!entry) {
-        struct T { double t0 = FrameProbe::Now(); ~T() { FrameProbe::textMs += FrameProbe::Now() - t0; } } probe;
         TTF_Font* font = fallback ? fonts->FallbackAtPixels(pixels) : fonts->AtPixels(pixels);
         SDL_Surface* surface =
             font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})

@@ -1,5 +1,4 @@
 #include "engine/sdl/SdlWindowBackend.h"
-#include "engine/FrameProbe.h"
 
 #include "engine/DebugLog.h"
 #include "engine/WindowFit.h"
@@ -230,9 +229,7 @@ void SdlWindowBackend::Render(const DrawList& list) {
         return; // the window still shows this frame
     }
     drawer->Draw(list, clearColour);
-    FrameProbe::Mark(10);
     SDL_RenderPresent(renderer);
-    FrameProbe::Mark(11);
     ++presented;
     shown = list;
     shownPixels = pixels;
