@@ -78,6 +78,36 @@ TEST_F(RasterWorkerTest, AskedRastersNeverTakenAreBounded) {
     EXPECT_EQ(held, static_cast<int>(RasterWorker::HELD_LIMIT) - 1);
 }
 
+TEST_F(RasterWorkerTest, ARasterMadeAheadOutlastsTheOthersHeldBeyondTheLimit) {
+    // The next level's picture is asked while a dialog's scale tweens ask for sizes of their own
+    // pictures that are never taken: those go first.
+    for (bool ahead : {true, false}) {
+        RasterWorker worker(nullptr);
+        std::string next =
+            dir.Write("next.svg", "<svg xmlns='http://www.w3.org/2000/svg' "
+                                  "viewBox='0 0 4 4'><rect width='4' height='4'/></svg>")
+                .string();
+        if (ahead)
+            worker.AskAhead({next, 16, 16});
+        else
+            worker.Ask({next, 16, 16});
+        worker.WaitIdle();
+        for (int i = 0; i < static_cast<int>(RasterWorker::HELD_LIMIT) + 2; ++i) {
+            worker.Ask({picture, 10 + i, 20 + 2 * i});
+            worker.WaitIdle();
+        }
+        EXPECT_EQ(worker.Take({next, 16, 16}).has_value(), ahead) << "ahead " << ahead;
+    }
+}
+
+TEST_F(RasterWorkerTest, AnAskAheadHoldsTheSamePictureAskedForTheDiskOnly) {
+    RasterWorker worker(&disk);
+    worker.Ask({picture, 30, 60}, false);
+    worker.AskAhead({picture, 30, 60});
+    worker.WaitIdle();
+    EXPECT_TRUE(worker.Take({picture, 30, 60}).has_value());
+}
+
 TEST_F(RasterWorkerTest, TheNewestSizeOfAPictureIsTakenAndTheOlderOnesGo) {
     RasterWorker worker(nullptr);
     for (int size : {10, 20, 30})

@@ -24,10 +24,25 @@ std::deque<RasterWorker::Job>::iterator RasterWorker::FindJob(const Key& key) {
 }
 
 void RasterWorker::Ask(const Key& key, bool keep) {
+    Queue(key, keep, false);
+}
+
+void RasterWorker::AskAhead(const Key& key) {
+    Queue(key, true, true);
+}
+
+void RasterWorker::Queue(const Key& key, bool keep, bool ahead) {
     {
         std::lock_guard lock(mutex);
-        if (stopping || FindJob(key) != jobs.end())
+        if (stopping)
             return;
+        if (auto job = FindJob(key); job != jobs.end()) {
+            if (ahead) {
+                job->keep = true;
+                job->ahead = true;
+            }
+            return;
+        }
         if (!thread.joinable()) {
             try {
                 thread = std::thread([this] {
@@ -40,9 +55,9 @@ void RasterWorker::Ask(const Key& key, bool keep) {
             }
         }
         std::erase_if(jobs, [&](const Job& job) {
-            return !job.started && std::get<0>(job.key) == std::get<0>(key);
+            return !job.started && !job.ahead && std::get<0>(job.key) == std::get<0>(key);
         });
-        jobs.push_back(Job{key, keep, false, false, std::nullopt});
+        jobs.push_back(Job{key, keep, ahead, false, false, std::nullopt});
     }
     changed.notify_all();
 }
@@ -51,12 +66,14 @@ void RasterWorker::DropOldFinished() {
     std::size_t held = 0;
     for (const Job& job : jobs)
         held += job.done;
-    for (auto it = jobs.begin(); held > HELD_LIMIT && it != jobs.end();) {
-        if (it->done) {
-            it = jobs.erase(it);
-            --held;
-        } else {
-            ++it;
+    for (bool ahead : {false, true}) {
+        for (auto it = jobs.begin(); held > HELD_LIMIT && it != jobs.end();) {
+            if (it->done && it->ahead == ahead) {
+                it = jobs.erase(it);
+                --held;
+            } else {
+                ++it;
+            }
         }
     }
 }
@@ -173,12 +190,12 @@ void RasterWorker::Run() {
             return;
         next->started = true;
         Key key = next->key;
-        bool keep = next->keep || !disk;
         lock.unlock();
         std::optional<RasterCache::Raster> raster = Make(key);
         lock.lock();
-        // Taken meanwhile only if it had not begun; begun jobs stay until done.
-        if (auto it = FindJob(key); it != jobs.end() && !keep) {
+        // Taken meanwhile only if it had not begun; begun jobs stay until done. Whether to keep
+        // it is read now: an ask made ahead may have come while it was being made.
+        if (auto it = FindJob(key); it != jobs.end() && !it->keep && disk) {
             jobs.erase(it); // on disk now, read back when drawn
         } else if (it != jobs.end()) {
             it->raster = std::move(raster);

@@ -34,6 +34,9 @@ public:
     // With `keep` false and a disk cache, the finished raster is only stored there and its
     // pixels let go: for a picture needed minutes later, not megabytes held until then.
     void Ask(const Key& key, bool keep = true);
+    // Like Ask, for a picture made ahead of a draw seconds away: held until taken, and while
+    // other finished rasters are held beyond the limit those go first.
+    void AskAhead(const Key& key);
     // The newest finished raster of `file` at any size, with its key, without waiting; older
     // finished ones of the file are dropped.
     std::optional<std::pair<Key, RasterCache::Raster>> TakeNewest(const std::string& file);
@@ -59,13 +62,15 @@ private:
     struct Job {
         Key key;
         bool keep = true;
+        bool ahead = false;
         bool started = false;
         bool done = false;
         std::optional<RasterCache::Raster> raster;
     };
 
+    void Queue(const Key& key, bool keep, bool ahead);
     void Run();
-    // Finished rasters nobody took beyond HELD_LIMIT go, oldest first.
+    // Finished rasters nobody took beyond HELD_LIMIT go, oldest first, made-ahead ones last.
     void DropOldFinished();
     std::optional<RasterCache::Raster> Load(const Key& key);
     void Store(const Key& key, const RasterCache::Raster& raster);

@@ -74,7 +74,11 @@ void SdlDrawer::Prepare(const std::string& path, int w, int h, bool soon) {
     }
     auto key = std::make_tuple(path, Quantise(w), Quantise(h));
     if (!sprites.Find(key)) {
-        worker->Ask(key, soon);
+        if (soon) {
+            worker->AskAhead(key);
+        } else {
+            worker->Ask(key, false);
+        }
     }
 }
 
