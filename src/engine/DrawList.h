@@ -50,9 +50,11 @@ public:
     virtual void Render(const DrawList& list) = 0;
     // The metrics of the faces Render draws text with; null when it draws no text.
     virtual TextMeasurer* Measurer() { return nullptr; }
-    // Told of a picture to be drawn soon at that size, so it can be made ahead of the frame
-    // that shows it; the default makes it when it is drawn.
-    virtual void Prepare(const std::string& spritePath, int pixelWidth, int pixelHeight) {
-        (void)spritePath, (void)pixelWidth, (void)pixelHeight;
+    // Told of a picture to be drawn at that size, so it can be made ahead of the frame that
+    // shows it: `soon` within seconds (kept ready in memory), else minutes later (kept where it
+    // costs no memory). The default makes it when it is drawn.
+    virtual void Prepare(const std::string& spritePath, int pixelWidth, int pixelHeight,
+                         bool soon) {
+        (void)spritePath, (void)pixelWidth, (void)pixelHeight, (void)soon;
     }
 };

@@ -63,8 +63,8 @@ void Engine::AddFrameHandler(const Lifetime& owner, std::function<void()> handle
     frameHandlers.push_back({owner.Watch(), std::move(handler)});
 }
 
-void Engine::PrepareSprite(const View& view, const std::string& spriteKey) {
-    spritesToPrepare.push_back({view.lifetime.Watch(), &view, spriteKey});
+void Engine::PrepareSprite(const View& view, const std::string& spriteKey, bool soon) {
+    spritesToPrepare.push_back({view.lifetime.Watch(), &view, spriteKey, soon});
 }
 
 void Engine::PrepareSprites(FrameRenderer& renderer) {
@@ -79,7 +79,7 @@ void Engine::PrepareSprites(FrameRenderer& renderer) {
         int w = static_cast<int>(std::lround(r.w * scale.x));
         int h = static_cast<int>(std::lround(r.h * scale.y));
         if (w > 0 && h > 0) {
-            renderer.Prepare(path, w, h);
+            renderer.Prepare(path, w, h, wanted.soon);
         }
     }
     spritesToPrepare.clear();

@@ -60,8 +60,9 @@ public:
     void AddResizeListener(const Lifetime& owner, std::function<void(Vec2 canvasSize)> listener);
 
     // Has the picture `spriteKey` made ahead for `view`, at the size the view has once this
-    // frame's layout is done: for a picture the view will show soon (the next level's).
-    void PrepareSprite(const View& view, const std::string& spriteKey);
+    // frame's layout is done: for a picture the view will show later (the next level's), or,
+    // with `soon`, within seconds, so that its first frame need not read or make it.
+    void PrepareSprite(const View& view, const std::string& spriteKey, bool soon = false);
 
     void RunFrame();
     // The last frame's draw list, built even without a renderer so tests can inspect it.
@@ -88,6 +89,7 @@ private:
         std::weak_ptr<void> alive;
         const View* view;
         std::string key;
+        bool soon = false;
     };
 
     void PrepareSprites(FrameRenderer& renderer);

@@ -36,10 +36,10 @@ void GamePage::Start() {
         damagedList = error.file;
     }
     SetTexts();
-    // The picture of the level the start button opens, made while the home page shows.
+    // The picture of the level the start button opens, made and held while the home page shows.
     if (std::string city = CityList::getCityImage(context.db->getUserLevel(language));
         !city.empty())
-        header.PrepareBackground("city/" + city);
+        header.PrepareBackground("city/" + city, true);
     rewards.checkRetentionGold();
     if (damagedList) {
         startButton->button->enabled = false;

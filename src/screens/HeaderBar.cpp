@@ -36,8 +36,8 @@ void HeaderBar::SetBackground(const std::string& sprite) {
     backgroundImage->image->sprite = sprite;
 }
 
-void HeaderBar::PrepareBackground(const std::string& sprite) {
-    context.engine.PrepareSprite(*backgroundImage, sprite);
+void HeaderBar::PrepareBackground(const std::string& sprite, bool soon) {
+    context.engine.PrepareSprite(*backgroundImage, sprite, soon);
 }
 
 void HeaderBar::ShowWarning(const std::string& warning) {

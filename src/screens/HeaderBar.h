@@ -21,8 +21,9 @@ public:
     // The counter shows the stored balance.
     void ShowStoredCoins();
     void SetBackground(const std::string& sprite);
-    // Has a picture the background will show soon made ahead, off the frame.
-    void PrepareBackground(const std::string& sprite);
+    // Has a picture the background will show made ahead, off the frame: later (the next level's
+    // city, kept on disk) or, with `soon`, within seconds (held ready for its first frame).
+    void PrepareBackground(const std::string& sprite, bool soon = false);
     // Starts showWarning; it outlives the level it was shown in.
     void ShowWarning(const std::string& warning);
     Routine showWarning(std::string warning);

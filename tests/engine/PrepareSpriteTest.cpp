@@ -13,9 +13,13 @@ class PreparingRenderer : public FrameRenderer {
 public:
     Vec2 PixelSize() const override { return {540, 1170}; }
     void Render(const DrawList&) override {}
-    void Prepare(const std::string& path, int w, int h) override { asked.emplace_back(path, w, h); }
+    void Prepare(const std::string& path, int w, int h, bool soon) override {
+        asked.emplace_back(path, w, h);
+        soonFlags.push_back(soon);
+    }
 
     std::vector<std::tuple<std::string, int, int>> asked;
+    std::vector<bool> soonFlags;
 };
 
 class PrepareSpriteTest : public testing::Test {
@@ -49,6 +53,15 @@ TEST_F(PrepareSpriteTest, APictureIsAskedForAtTheViewsSizeInPixelsOnce) {
                                                  static_cast<int>(std::lround(100 * pixels))));
     engine.RunFrame();
     EXPECT_EQ(renderer.asked.size(), 1u);
+}
+
+TEST_F(PrepareSpriteTest, APictureWantedSoonIsAskedForAsSoonAndOneWantedLaterAsLater) {
+    engine.PrepareSprite(*view, "city");
+    engine.PrepareSprite(*view, "next", true);
+    engine.RunFrame();
+    ASSERT_EQ(renderer.asked.size(), 2u);
+    EXPECT_EQ(std::get<0>(renderer.asked[1]), "pictures/next.svg");
+    EXPECT_EQ(renderer.soonFlags, (std::vector<bool>{false, true}));
 }
 
 TEST_F(PrepareSpriteTest, NothingIsAskedForAGoneViewOrAnUnknownPicture) {

@@ -106,6 +106,34 @@ TEST_F(RasterWorkerTest, EveryRasterAFrameAskedForIsHeldUntilTaken) {
         EXPECT_TRUE(worker.Take(key).has_value()) << std::get<0>(key) << " " << std::get<1>(key);
 }
 
+TEST_F(RasterWorkerTest, ARasterMadeAheadOutlastsTheOthersHeldBeyondTheLimit) {
+    // The next level's picture is asked while a dialog's scale tweens ask for sizes of their own
+    // pictures that are never taken: those go first.
+    for (bool ahead : {true, false}) {
+        RasterWorker worker(nullptr);
+        std::string next =
+            dir.Write("next.svg", "<svg xmlns='http://www.w3.org/2000/svg' "
+                                  "viewBox='0 0 4 4'><rect width='4' height='4'/></svg>")
+                .string();
+        worker.Ask({next, 16, 16}, ahead ? RasterWorker::Use::Ahead : RasterWorker::Use::Soon);
+        worker.WaitIdle();
+        // Two megabytes each: together past the budget.
+        for (int i = 0; i < 4; ++i) {
+            worker.Ask({picture, 512 + 8 * i, 1024 + 16 * i});
+            worker.WaitIdle();
+        }
+        EXPECT_EQ(worker.Take({next, 16, 16}).has_value(), ahead) << "ahead " << ahead;
+    }
+}
+
+TEST_F(RasterWorkerTest, AnAskAheadHoldsTheSamePictureAskedForTheDiskOnly) {
+    RasterWorker worker(&disk);
+    worker.Ask({picture, 30, 60}, RasterWorker::Use::DiskOnly);
+    worker.Ask({picture, 30, 60}, RasterWorker::Use::Ahead);
+    worker.WaitIdle();
+    EXPECT_TRUE(worker.Take({picture, 30, 60}).has_value());
+}
+
 TEST_F(RasterWorkerTest, TheNewestSizeOfAPictureIsTakenAndTheOlderOnesGo) {
     RasterWorker worker(nullptr);
     for (int size : {10, 20, 30})

@@ -118,6 +118,26 @@ TEST_F(SdlDrawerCacheTest, ANewSizeIsDrawnFromTheLastOneUntilTheWorkerHasMadeIt)
     EXPECT_GE(drawer.SpriteBytes(), 56u * 56 * 4);
 }
 
+TEST_F(SdlDrawerCacheTest, APictureWantedSoonIsHeldReadyAndOneWantedLaterOnlyOnDisk) {
+    // The disk cache is emptied between the making ahead and the draw: only a raster held in
+    // memory spares the frame a second rasterisation.
+    struct Case {
+        bool soon;
+        int rasterisedByTheDraw;
+    };
+    for (Case c : {Case{true, 0}, Case{false, 1}}) {
+        std::filesystem::path folder = dir.path / (c.soon ? "cache-soon" : "cache-later");
+        SdlDrawer drawer(renderer, fonts, folder);
+        drawer.Prepare(picture.string(), 48, 48, c.soon);
+        drawer.FinishPrepared();
+        ASSERT_EQ(drawer.Rasterised(), 1) << "soon " << c.soon;
+        std::filesystem::remove_all(folder);
+        drawer.Draw({Sprite(picture, 48, 48)}, {0, 0, 0, 1});
+        EXPECT_EQ(drawer.Rasterised(), 1 + c.rasterisedByTheDraw) << "soon " << c.soon;
+        EXPECT_GE(drawer.SpriteBytes(), 48u * 48 * 4) << "soon " << c.soon;
+    }
+}
+
 TEST_F(SdlDrawerCacheTest, APictureWithoutAnEarlierSizeIsMadeAtOnceEvenWithStandIns) {
     SdlDrawer drawer(renderer, fonts);
     drawer.standIns = true;

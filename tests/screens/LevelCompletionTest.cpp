@@ -1,6 +1,9 @@
+#include "screens/CityList.h"
 #include "screens/coins/CollectCoins.h"
 #include "support/GameHarness.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,7 +34,44 @@ void Finish(GameHarness& game, int replay = -1) {
     game.Swipe(0, 2, 4, 0);
 }
 
+// Records the pictures it is asked to make ahead; draws nothing.
+class PreparingRenderer : public FrameRenderer {
+public:
+    Vec2 PixelSize() const override { return {540, 1170}; }
+    void Render(const DrawList&) override {}
+    void Prepare(const std::string& path, int, int, bool soon) override {
+        asked.emplace_back(path, soon);
+    }
+
+    std::vector<std::pair<std::string, bool>> asked;
+};
+
 } // namespace
+
+TEST(LevelCompletion, TheNextLevelsCityPictureIsHeldReadyWhileTheDialogShows) {
+    // Level 15 is Bali's last; the next button opens level 16, the first of another city.
+    GameHarness game(OneWordLevels(), {"CAT"});
+    std::filesystem::create_directory_symlink(
+        std::filesystem::path(ZEPHYRA_SOURCE_DIR) / "resources" / "city", game.dir.path / "city");
+    PreparingRenderer renderer;
+    game.backend.SetRenderer(&renderer);
+    game.OpenGame();
+    for (int i = 1; i < 15; ++i)
+        game.Page().Context().db->updateUserLevel("en");
+    std::string next = "city/" + CityList::getCityImage(16) + ".svg";
+    ASSERT_NE(CityList::getCityImage(16), CityList::getCityImage(15));
+    auto asked = [&](bool soon) {
+        return std::count_if(renderer.asked.begin(), renderer.asked.end(), [&](const auto& a) {
+            return a.second == soon && a.first.ends_with(next);
+        });
+    };
+    Finish(game);
+    EXPECT_EQ(asked(false), 1) << "the level's opening asks for it on disk";
+    EXPECT_EQ(asked(true), 0) << "held before the level was won";
+    game.RunSeconds(1);
+    EXPECT_EQ(asked(true), 1) << "held once the dialog shows";
+    game.backend.SetRenderer(nullptr);
+}
 
 TEST(LevelCompletion, MilestonesPayOnceAndDelayTheNextButton) {
     struct Case {

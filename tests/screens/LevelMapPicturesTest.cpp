@@ -22,7 +22,7 @@ public:
                     {command.spritePath, command.pixelWidth, command.pixelHeight}, frame);
         ++frame;
     }
-    void Prepare(const std::string& path, int w, int h) override {
+    void Prepare(const std::string& path, int w, int h, bool) override {
         asked.try_emplace({path, w, h}, frame);
     }
 

@@ -27,8 +27,16 @@ std::deque<RasterWorker::Job>::iterator RasterWorker::FindJob(const Key& key) {
 void RasterWorker::Ask(const Key& key, Use use) {
     {
         std::lock_guard lock(mutex);
-        if (stopping || FindJob(key) != jobs.end())
+        if (stopping)
             return;
+        if (auto job = FindJob(key); job != jobs.end()) {
+            // Wanted sooner than first asked: held, and held longer.
+            if (use == Use::ThisFrame || (use == Use::Ahead && job->use != Use::ThisFrame))
+                job->use = use;
+            else if (use == Use::Soon && job->use == Use::DiskOnly)
+                job->use = use;
+            return;
+        }
         while (threads.size() < static_cast<std::size_t>(THREADS)) {
             try {
                 threads.emplace_back([this] {
@@ -42,9 +50,9 @@ void RasterWorker::Ask(const Key& key, Use use) {
         }
         if (threads.empty())
             return;
-        if (use != Use::ThisFrame)
+        if (use != Use::ThisFrame && use != Use::Ahead)
             std::erase_if(jobs, [&](const Job& job) {
-                return !job.started && job.use != Use::ThisFrame &&
+                return !job.started && job.use != Use::ThisFrame && job.use != Use::Ahead &&
                        std::get<0>(job.key) == std::get<0>(key);
             });
         jobs.push_back(Job{key, use, false, false, std::nullopt});
@@ -64,12 +72,16 @@ void RasterWorker::DropOldFinished() {
     auto newest = std::find_if(jobs.rbegin(), jobs.rend(), [](const Job& job) {
         return job.done && job.use != Use::ThisFrame;
     });
-    for (auto it = jobs.begin(); held > HELD_BYTES && it != jobs.end();) {
-        if (bytes(*it) > 0 && (newest == jobs.rend() || &*it != &*newest)) {
-            held -= bytes(*it);
-            it = jobs.erase(it);
-        } else {
-            ++it;
+    // Pictures made ahead go last: they are drawn seconds from now, the others may never be.
+    for (bool ahead : {false, true}) {
+        for (auto it = jobs.begin(); held > HELD_BYTES && it != jobs.end();) {
+            if (bytes(*it) > 0 && (it->use == Use::Ahead) == ahead &&
+                (newest == jobs.rend() || &*it != &*newest)) {
+                held -= bytes(*it);
+                it = jobs.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
 }
@@ -177,8 +189,8 @@ std::optional<RasterCache::Raster> RasterWorker::Rasterise(const std::string& fi
 
 std::deque<RasterWorker::Job>::iterator RasterWorker::NextJob() {
     // The frame's own first, in the order asked; then the newest size a tween wants; then the
-    // pictures asked ahead, in the order they will be drawn.
-    for (Use use : {Use::ThisFrame, Use::Soon, Use::DiskOnly}) {
+    // pictures asked ahead, in the order they will be drawn, those seconds away first.
+    for (Use use : {Use::ThisFrame, Use::Soon, Use::Ahead, Use::DiskOnly}) {
         if (use == Use::Soon) {
             for (auto it = jobs.rbegin(); it != jobs.rend(); ++it)
                 if (!it->started && it->use == use)
@@ -204,13 +216,22 @@ void RasterWorker::Run() {
             return;
         next->started = true;
         Key key = next->key;
-        bool keep = next->use != Use::DiskOnly || !disk;
+        bool diskOnly = next->use == Use::DiskOnly && disk;
         lock.unlock();
         // A picture wanted on disk only and already there is not read back for nothing.
-        std::optional<RasterCache::Raster> raster = keep || !Held(key) ? Make(key) : std::nullopt;
+        std::optional<RasterCache::Raster> raster =
+            !diskOnly || !Held(key) ? Make(key) : std::nullopt;
         lock.lock();
-        // Taken meanwhile only if it had not begun; begun jobs stay until done.
-        if (auto it = FindJob(key); it != jobs.end() && !keep) {
+        // Taken meanwhile only if it had not begun; begun jobs stay until done. Whether to keep
+        // it is read now: an ask for it sooner may have come while it was being made.
+        auto it = FindJob(key);
+        if (it != jobs.end() && it->use != Use::DiskOnly && !raster && diskOnly) {
+            lock.unlock();
+            raster = Make(key); // held on disk, wanted in memory after all
+            lock.lock();
+            it = FindJob(key);
+        }
+        if (it != jobs.end() && it->use == Use::DiskOnly && disk) {
             jobs.erase(it); // on disk now, read back when drawn
         } else if (it != jobs.end()) {
             it->raster = std::move(raster);

@@ -23,10 +23,11 @@ class RasterWorker {
 public:
     using Key = std::tuple<std::string, int, int>; // file, width, height
 
-    // What an asked raster is for: a picture drawn soon (held until taken, a few at most), one
-    // the frame about to be drawn takes (held whatever their number), or one wanted minutes
-    // later (kept on disk only, its pixels let go; with no disk cache it is held as if soon).
-    enum class Use { Soon, ThisFrame, DiskOnly };
+    // What an asked raster is for: a picture drawn soon (held until taken, within a budget),
+    // one the frame about to be drawn takes (held whatever their number), one made ahead of a
+    // draw seconds away (held until taken; within the budget the last to go), or one wanted
+    // minutes later (kept on disk only, its pixels let go; with no disk cache held as if soon).
+    enum class Use { Soon, ThisFrame, Ahead, DiskOnly };
 
     // `disk` may be null; it is written under this object's lock only, so the frame thread goes
     // through Make below.
@@ -35,9 +36,10 @@ public:
     RasterWorker(const RasterWorker&) = delete;
     RasterWorker& operator=(const RasterWorker&) = delete;
 
-    // Queues the raster of `key` unless it is queued, under way or finished already. A raster
-    // of the same file still waiting to begin gives way, unless the frame takes it: only the
-    // newest size is wanted.
+    // Queues the raster of `key` unless it is queued, under way or finished already (a raster
+    // asked again for the frame or ahead is then held as such). A raster of the same file still
+    // waiting to begin gives way, unless it is the frame's or made ahead: only the newest size
+    // is wanted.
     void Ask(const Key& key, Use use = Use::Soon);
     // The newest finished raster of `file` at any size, with its key, without waiting; older
     // finished ones of the file are dropped.

@@ -104,13 +104,13 @@ SDL_Texture* SdlDrawer::LoadSvg(const std::string& path, int w, int h) {
     return raster ? Upload(*raster) : nullptr;
 }
 
-void SdlDrawer::Prepare(const std::string& path, int w, int h) {
+void SdlDrawer::Prepare(const std::string& path, int w, int h, bool soon) {
     if (!path.ends_with(".svg")) {
         return;
     }
     auto key = SpriteKey(path, w, h);
     if (!sprites.Find(key)) {
-        worker->Ask(key, RasterWorker::Use::DiskOnly);
+        worker->Ask(key, soon ? RasterWorker::Use::Ahead : RasterWorker::Use::DiskOnly);
     }
 }
 

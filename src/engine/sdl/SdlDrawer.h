@@ -44,8 +44,9 @@ public:
     int Rasterised() const { return worker->Rasterised(); }
     // Blocks until the worker has made every raster asked of it; for tests.
     void FinishPrepared() { worker->WaitIdle(); }
-    // Has the picture at `path` made ahead, off this thread, for a draw at w x h soon.
-    void Prepare(const std::string& path, int w, int h);
+    // Has the picture at `path` made ahead, off this thread, for a draw at w x h: held in
+    // memory when `soon`, else stored in the disk cache only.
+    void Prepare(const std::string& path, int w, int h, bool soon = false);
     // The cache key of a picture drawn at w x h pixels: SVG sizes are rounded up a little.
     static std::tuple<std::string, int, int> SpriteKey(const std::string& path, int w, int h);
     // Asks `worker` for every SVG picture of `list` not drawn before: a first frame's, made

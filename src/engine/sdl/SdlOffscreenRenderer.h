@@ -22,8 +22,9 @@ public:
     Vec2 PixelSize() const override { return pixels; }
     void Render(const DrawList& list) override;
     TextMeasurer* Measurer() override { return &measurer; }
-    void Prepare(const std::string& spritePath, int pixelWidth, int pixelHeight) override {
-        drawer->Prepare(spritePath, pixelWidth, pixelHeight);
+    void Prepare(const std::string& spritePath, int pixelWidth, int pixelHeight,
+                 bool soon) override {
+        drawer->Prepare(spritePath, pixelWidth, pixelHeight, soon);
     }
     bool SavePng(const std::string& path) { return drawer->SavePng(path); }
     // The colour of one pixel of the last frame (for tests).

@@ -263,9 +263,14 @@ void SdlWindowBackend::Render(const DrawList& list) {
     redraw = false;
 }
 
-void SdlWindowBackend::Prepare(const std::string& spritePath, int pixelWidth, int pixelHeight) {
+void SdlWindowBackend::Prepare(const std::string& spritePath, int pixelWidth, int pixelHeight,
+                               bool soon) {
     if (drawer) {
-        drawer->Prepare(spritePath, pixelWidth, pixelHeight);
+        drawer->Prepare(spritePath, pixelWidth, pixelHeight, soon);
+    } else if (spritePath.ends_with(".svg")) {
+        // Before the first frame the worker waits for its drawer; asked now, it starts now.
+        worker->Ask(SdlDrawer::SpriteKey(spritePath, pixelWidth, pixelHeight),
+                    soon ? RasterWorker::Use::Ahead : RasterWorker::Use::DiskOnly);
     }
 }
 

@@ -33,7 +33,8 @@ public:
     Vec2 PixelSize() const override { return ScreenPixels(); }
     void Render(const DrawList& list) override;
     TextMeasurer* Measurer() override { return &measurer; }
-    void Prepare(const std::string& spritePath, int pixelWidth, int pixelHeight) override;
+    void Prepare(const std::string& spritePath, int pixelWidth, int pixelHeight,
+                 bool soon) override;
     // Draws the frame on screen again and writes it.
     bool SavePng(const std::string& path);
     // Sleeps until a refresh period has passed since the last frame began; at once when the frame

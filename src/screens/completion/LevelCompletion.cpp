@@ -6,6 +6,7 @@
 #include "engine/DebugLog.h"
 #include "engine/Tweens.h"
 #include "engine/ViewBinder.h"
+#include "screens/CityList.h"
 #include "screens/ControllerContext.h"
 #include "screens/HeaderBar.h"
 #include "screens/ScreenNavigator.h"
@@ -166,6 +167,9 @@ Routine LevelCompletion::DialogSuccess() {
         hooks.dialogShown();
     Show(header.backButton, false);
     play.FadeOutBoard();
+    // The next button opens the stored level: its picture is held ready while this dialog shows.
+    if (std::string next = CityList::getCityImage(db.getUserLevel(language)); !next.empty())
+        header.PrepareBackground("city/" + next, true);
 
     // The level end stored the reward already: the flight counts up from the balance before it.
     int before = db.getUserCoin(language) - paidCoins;
