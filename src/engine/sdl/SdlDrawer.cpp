@@ -3,6 +3,7 @@
 #include "engine/DebugLog.h"
 #include "engine/DrawCover.h"
 #include "engine/sdl/SdlTextMeasurer.h"
+#include "engine/sdl/TextureSides.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -60,6 +61,9 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts, std::unique_ptr<Ra
     if (!this->worker) {
         this->worker = std::make_unique<RasterWorker>(this->disk.get());
     }
+    SDL_RendererInfo info{};
+    padSides =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -119,7 +123,7 @@ SDL_Texture* SdlDrawer::Upload(const RasterCache::Raster& raster) {
     if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
             const_cast<std::uint8_t*>(raster.pixels.data()), raster.width, raster.height, 32,
             raster.width * 4, raster.format)) {
-        texture = SDL_CreateTextureFromSurface(renderer, view);
+        texture = CreateOddSidedTexture(renderer, view, padSides);
         SDL_FreeSurface(view);
     }
     if (texture) {
@@ -168,7 +172,7 @@ SDL_Texture* SdlDrawer::Sprite(const std::string& path, int w, int h) {
     if (svg) {
         texture = LoadSvg(path, std::get<1>(key), std::get<2>(key));
     } else if (SDL_Surface* surface = IMG_Load(path.c_str())) {
-        texture = SDL_CreateTextureFromSurface(renderer, surface);
+        texture = CreateOddSidedTexture(renderer, surface, padSides);
         SDL_FreeSurface(surface);
     }
     if (!texture && reported.insert(path).second) {
@@ -188,8 +192,9 @@ void SdlDrawer::Copy(SDL_Texture* texture, const std::string& name, SDL_Color co
     // The software renderer draws at the truncated corner and size; a bake of that size blends
     // without scaling.
     int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect content = TextureContent(texture);
+    int tw = content.w, th = content.h;
+    const SDL_Rect* source = TexturePadded(texture) ? &content : nullptr;
     bool plain = tw == w && th == h && colour.r == 255 && colour.g == 255 && colour.b == 255 &&
                  colour.a == 255;
     Uint32 rgba = static_cast<Uint32>(colour.r) << 24 | static_cast<Uint32>(colour.g) << 16 |
@@ -201,7 +206,7 @@ void SdlDrawer::Copy(SDL_Texture* texture, const std::string& name, SDL_Color co
     }
     SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(texture, colour.a);
-    SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+    SDL_RenderCopyF(renderer, texture, source, &dst);
 }
 
 // An unrotated, unflipped rectangle in one colour with the whole sprite on it: the software
@@ -252,13 +257,22 @@ void SdlDrawer::DrawMesh(const DrawCommand& cmd, bool covered) {
     if (covered || DrawUprightQuad(cmd, texture, cmd.spritePath)) {
         return;
     }
+    // A widened texture is sampled over its content only.
+    float su = 1, sv = 1;
+    if (texture && TexturePadded(texture)) {
+        int tw = 1, th = 1;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        SDL_Rect content = TextureContent(texture);
+        su = static_cast<float>(content.w) / static_cast<float>(tw);
+        sv = static_cast<float>(content.h) / static_cast<float>(th);
+    }
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(cmd.vertices.size());
     for (const DrawVertex& v : cmd.vertices) {
         vertices.push_back(
             {{v.position.x, v.position.y},
              {Byte(v.colour.r), Byte(v.colour.g), Byte(v.colour.b), Byte(v.colour.a)},
-             {v.uv.x, v.uv.y}});
+             {v.uv.x * su, v.uv.y * sv}});
     }
     SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                        cmd.indices.data(), static_cast<int>(cmd.indices.size()));
@@ -280,7 +294,7 @@ SDL_Texture* SdlDrawer::TextTexture(const std::string& text, int pixels, bool fa
             }
             return nullptr;
         }
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+        SDL_Texture* texture = CreateOddSidedTexture(renderer, surface, padSides);
         TextEntry made{texture, surface->w, surface->h};
         SDL_FreeSurface(surface);
         if (!texture) {

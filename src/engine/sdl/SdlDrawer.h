@@ -100,4 +100,5 @@ private:
     std::map<std::string, std::tuple<std::string, int, int>> lastMade; // by file, for StandIn
     bool refining = false;
     std::vector<SDL_Rect> clips;
+    bool padSides = false; // on GL renderers: see TextureSides.h
 };
