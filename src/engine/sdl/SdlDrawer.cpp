@@ -43,12 +43,12 @@ Uint8 Byte(float v) {
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts, std::filesystem::path rasterFolder)
     : renderer(renderer), fonts(&fonts), sprites(SPRITE_BUDGET,
-                                                 [](SDL_Texture*& t) {
+                                                 [this](SDL_Texture*& t) {
                                                      if (t) {
-                                                         SDL_DestroyTexture(t);
+                                                         Destroy(t);
                                                      }
                                                  }),
-      texts(TEXT_BUDGET, [](TextEntry& e) { SDL_DestroyTexture(e.texture); }), bakes(renderer) {
+      texts(TEXT_BUDGET, [this](TextEntry& e) { Destroy(e.texture); }), bakes(renderer) {
     if (!rasterFolder.empty()) {
         disk = std::make_unique<RasterCache>(std::move(rasterFolder));
     }
@@ -57,6 +57,12 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts, std::filesystem::p
 }
 
 SdlDrawer::~SdlDrawer() = default;
+
+void SdlDrawer::Destroy(SDL_Texture* texture) {
+    std::size_t bytes = TextureBytes(texture);
+    SDL_DestroyTexture(texture);
+    trimmer.Released(bytes);
+}
 
 SDL_Texture* SdlDrawer::LoadSvg(const std::string& path, int w, int h) {
     RasterWorker::Key key{path, w, h};
