@@ -20,9 +20,10 @@ public:
     void Released(std::size_t bytes);
     int Trims() const { return trims; }
 
-    // About a sprite cache's worth of textures: a few times a level during play, a trim of
-    // well under a millisecond each.
-    static constexpr std::size_t DEFAULT_EVERY_BYTES = 8u << 20;
+    // Tweened texts alone let go of this every few seconds, and a screen's large pictures at
+    // once; each trim takes about a millisecond. A trim every 8 MB left the resident set 2 MB
+    // higher after 20 levels.
+    static constexpr std::size_t DEFAULT_EVERY_BYTES = 2u << 20;
 
 private:
     std::size_t every;
