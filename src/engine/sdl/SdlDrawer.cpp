@@ -22,16 +22,17 @@ int Quantise(int size) {
     return (size + step - 1) / step * step;
 }
 
+// Each entry also costs its texture's bookkeeping in SDL and the driver, and the driver pads
+// small textures: without this share, thousands of tiny texts (every size of a scale tween)
+// would fit the budget and still take megabytes. A failed load counts the same, so a missing
+// picture is not retried every frame.
+constexpr int ENTRY_BYTES = 4096;
+
 std::size_t TextureBytes(SDL_Texture* texture) {
     int w = 0, h = 0;
     if (texture) {
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     }
-    // Each entry also costs its texture's bookkeeping in SDL and the driver, and the driver
-    // pads small textures: without this share, thousands of tiny texts (every size of a scale
-    // tween) would fit the budget and still take megabytes. A failed load counts the same, so
-    // a missing picture is not retried every frame.
-    constexpr int ENTRY_BYTES = 4096;
     return static_cast<std::size_t>(w * h * 4 + ENTRY_BYTES);
 }
 
@@ -85,6 +86,8 @@ void SdlDrawer::Prepare(const std::string& path, int w, int h) {
 }
 
 SDL_Texture* SdlDrawer::Upload(const RasterCache::Raster& raster) {
+    // A full-screen picture is 3 MB: what it displaces goes before it is made, not after.
+    sprites.MakeRoom(static_cast<std::size_t>(raster.width) * raster.height * 4 + ENTRY_BYTES);
     SDL_Texture* texture = nullptr;
     if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
             const_cast<std::uint8_t*>(raster.pixels.data()), raster.width, raster.height, 32,
@@ -138,6 +141,7 @@ SDL_Texture* SdlDrawer::Sprite(const std::string& path, int w, int h) {
     if (svg) {
         texture = LoadSvg(path, std::get<1>(key), std::get<2>(key));
     } else if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+        sprites.MakeRoom(static_cast<std::size_t>(surface->w) * surface->h * 4 + ENTRY_BYTES);
         texture = SDL_CreateTextureFromSurface(renderer, surface);
         SDL_FreeSurface(surface);
     }
@@ -250,6 +254,7 @@ SDL_Texture* SdlDrawer::TextTexture(const std::string& text, int pixels, bool fa
             }
             return nullptr;
         }
+        texts.MakeRoom(static_cast<std::size_t>(surface->w) * surface->h * 4 + ENTRY_BYTES);
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
         TextEntry made{texture, surface->w, surface->h};
         SDL_FreeSurface(surface);
