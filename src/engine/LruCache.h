@@ -42,11 +42,13 @@ public:
         order.push_front({key, std::move(value), bytes, round});
         index[key] = order.begin();
         bytesHeld += bytes;
-        while (bytesHeld > budget && order.back().round != round) {
-            Drop(std::prev(order.end()));
-        }
+        TrimTo(budget);
         return order.front().value;
     }
+
+    // Drops what an Insert of `bytes` would drop, before the value is made: what goes is then
+    // freed before the new value is allocated, not after, and the two never coexist.
+    void MakeRoom(std::size_t bytes) { TrimTo(bytes < budget ? budget - bytes : 0); }
 
     void Clear() {
         while (!order.empty()) {
@@ -65,6 +67,13 @@ private:
         unsigned long long round;
     };
     using Iterator = typename std::list<Entry>::iterator;
+
+    // Drops the least recently used entries not used this round until `limit` bytes remain.
+    void TrimTo(std::size_t limit) {
+        while (bytesHeld > limit && !order.empty() && order.back().round != round) {
+            Drop(std::prev(order.end()));
+        }
+    }
 
     void Drop(Iterator it) {
         if (release) {

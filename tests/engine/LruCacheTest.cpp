@@ -40,6 +40,25 @@ TEST_F(LruCacheTest, KeepsWhatTheCurrentRoundUsesEvenPastTheBudget) {
     EXPECT_EQ(cache.Bytes(), 70u);
 }
 
+TEST_F(LruCacheTest, MakingRoomDropsWhatTheInsertWouldHaveDroppedBeforeIt) {
+    cache.Insert("old panel", 1, 40);
+    cache.Insert("icon", 2, 30);
+    cache.NextRound();
+    ASSERT_NE(cache.Find("icon"), nullptr); // drawn this round: stays
+    cache.MakeRoom(50);
+    EXPECT_EQ(released, std::vector<int>{1}); // before the new picture exists
+    EXPECT_EQ(cache.Bytes(), 30u);
+    cache.Insert("new panel", 3, 50);
+    EXPECT_EQ(released, std::vector<int>{1}); // nothing more to drop once it is in
+    EXPECT_EQ(cache.Bytes(), 80u);
+    cache.MakeRoom(500); // more than the budget: only this round's entries stay
+    EXPECT_EQ(released, std::vector<int>{1});
+    cache.NextRound();
+    cache.MakeRoom(500);
+    EXPECT_EQ(released, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(cache.Bytes(), 0u);
+}
+
 TEST_F(LruCacheTest, ReplacingAndClearingReleaseEveryValueOnce) {
     cache.Insert("a", 1, 30);
     cache.Insert("a", 2, 50);

@@ -68,6 +68,22 @@ TEST_F(SdlDrawerCacheTest, APictureDrawnEveryFrameStaysWhileManyOthersComeAndGo)
     EXPECT_LE(drawer.SpriteBytes(), SdlDrawer::SPRITE_BUDGET);
 }
 
+TEST_F(SdlDrawerCacheTest, TextsDroppedFromTheCacheAreCountedTowardsHeapTrims) {
+    SdlDrawer drawer(renderer, fonts);
+    // A title scaled through every size, as a tween draws it: each size is a texture of its
+    // own, and what the cache lets go of them must reach the trimmer.
+    std::size_t made = 0;
+    for (int round = 0; made < 3 * HeapTrimmer::DEFAULT_EVERY_BYTES; ++round) {
+        for (int pixels = 20; pixels <= 120; ++pixels) {
+            drawer.Draw({Text("Round " + std::to_string(round), static_cast<float>(pixels))},
+                        {0, 0, 0, 1});
+            made += static_cast<std::size_t>(pixels) * pixels * 4;
+        }
+    }
+    EXPECT_LE(drawer.TextBytes(), SdlDrawer::TEXT_BUDGET);
+    EXPECT_GE(drawer.HeapTrims(), 1);
+}
+
 TEST_F(SdlDrawerCacheTest, RastersComeFromTheDiskCacheInTheNextRunAndADamagedOneIsMadeAgain) {
     std::filesystem::path folder = dir.path / "cache";
     {

@@ -23,16 +23,17 @@ int Quantise(int size) {
     return (size + step - 1) / step * step;
 }
 
+// Each entry also costs its texture's bookkeeping in SDL and the driver, and the driver pads
+// small textures: without this share, thousands of tiny texts (every size of a scale tween)
+// would fit the budget and still take megabytes. A failed load counts the same, so a missing
+// picture is not retried every frame.
+constexpr int ENTRY_BYTES = 4096;
+
 std::size_t TextureBytes(SDL_Texture* texture) {
     int w = 0, h = 0;
     if (texture) {
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     }
-    // Each entry also costs its texture's bookkeeping in SDL and the driver, and the driver
-    // pads small textures: without this share, thousands of tiny texts (every size of a scale
-    // tween) would fit the budget and still take megabytes. A failed load counts the same, so
-    // a missing picture is not retried every frame.
-    constexpr int ENTRY_BYTES = 4096;
     return static_cast<std::size_t>(w * h * 4 + ENTRY_BYTES);
 }
 
@@ -52,12 +53,12 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts, std::unique_ptr<Ra
                      std::unique_ptr<RasterWorker> worker)
     : renderer(renderer), fonts(&fonts), disk(std::move(disk)), worker(std::move(worker)),
       sprites(SPRITE_BUDGET,
-              [](SDL_Texture*& t) {
+              [this](SDL_Texture*& t) {
                   if (t) {
-                      SDL_DestroyTexture(t);
+                      Destroy(t);
                   }
               }),
-      texts(TEXT_BUDGET, [](TextEntry& e) { SDL_DestroyTexture(e.texture); }), bakes(renderer) {
+      texts(TEXT_BUDGET, [this](TextEntry& e) { Destroy(e.texture); }), bakes(renderer) {
     if (!this->worker) {
         this->worker = std::make_unique<RasterWorker>(this->disk.get());
     }
@@ -98,6 +99,12 @@ void SdlDrawer::AskForFrame(RasterWorker& worker, const DrawList& list) {
 
 SdlDrawer::~SdlDrawer() = default;
 
+void SdlDrawer::Destroy(SDL_Texture* texture) {
+    std::size_t bytes = TextureBytes(texture);
+    SDL_DestroyTexture(texture);
+    trimmer.Released(bytes);
+}
+
 SDL_Texture* SdlDrawer::LoadSvg(const std::string& path, int w, int h) {
     RasterWorker::Key key{path, w, h};
     // Made ahead on the worker when it was asked for; else here and now.
@@ -119,6 +126,8 @@ void SdlDrawer::Prepare(const std::string& path, int w, int h, bool soon) {
 }
 
 SDL_Texture* SdlDrawer::Upload(const RasterCache::Raster& raster) {
+    // A full-screen picture is 3 MB: what it displaces goes before it is made, not after.
+    sprites.MakeRoom(static_cast<std::size_t>(raster.width) * raster.height * 4 + ENTRY_BYTES);
     SDL_Texture* texture = nullptr;
     if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
             const_cast<std::uint8_t*>(raster.pixels.data()), raster.width, raster.height, 32,
@@ -172,6 +181,7 @@ SDL_Texture* SdlDrawer::Sprite(const std::string& path, int w, int h) {
     if (svg) {
         texture = LoadSvg(path, std::get<1>(key), std::get<2>(key));
     } else if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+        sprites.MakeRoom(static_cast<std::size_t>(surface->w) * surface->h * 4 + ENTRY_BYTES);
         texture = CreateOddSidedTexture(renderer, surface, padSides);
         SDL_FreeSurface(surface);
     }
@@ -294,6 +304,7 @@ SDL_Texture* SdlDrawer::TextTexture(const std::string& text, int pixels, bool fa
             }
             return nullptr;
         }
+        texts.MakeRoom(static_cast<std::size_t>(surface->w) * surface->h * 4 + ENTRY_BYTES);
         SDL_Texture* texture = CreateOddSidedTexture(renderer, surface, padSides);
         TextEntry made{texture, surface->w, surface->h};
         SDL_FreeSurface(surface);

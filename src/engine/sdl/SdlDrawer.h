@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/DrawList.h"
+#include "engine/HeapTrimmer.h"
 #include "engine/LruCache.h"
 #include "engine/RasterCache.h"
 #include "engine/sdl/RasterWorker.h"
@@ -54,6 +55,9 @@ public:
     static void AskForFrame(RasterWorker& worker, const DrawList& list);
     // Scaled and tinted copies made since construction, and the bytes they hold.
     int Baked() const { return bakes.Made(); }
+    // Heap trims made since construction, one per HeapTrimmer::DEFAULT_EVERY_BYTES of
+    // textures the caches let go.
+    int HeapTrims() const { return trimmer.Trims(); }
     std::size_t BakedBytes() const { return bakes.Bytes(); }
 
     // While a picture is made at a new size on the worker (each frame of a scale tween asks
@@ -75,6 +79,8 @@ private:
         int w, h;
     };
 
+    // Destroys a texture a cache let go, counting its bytes towards the next heap trim.
+    void Destroy(SDL_Texture* texture);
     SDL_Texture* Sprite(const std::string& path, int w, int h);
     void AskMissing(const DrawList& list);
     SDL_Texture* LoadSvg(const std::string& path, int w, int h);
@@ -91,6 +97,7 @@ private:
 
     SDL_Renderer* renderer;
     SdlFonts* fonts;
+    HeapTrimmer trimmer; // before the caches, whose textures it counts as they go
     std::unique_ptr<RasterCache> disk;
     std::unique_ptr<RasterWorker> worker; // after the disk cache it uses, so gone before it
     LruCache<std::tuple<std::string, int, int>, SDL_Texture*> sprites;
