@@ -46,6 +46,29 @@ TEST_F(RasterWorkerTest, ARasterOnDiskIsReadNotMadeAgain) {
     EXPECT_EQ(worker.Rasterised(), 0);
 }
 
+TEST_F(RasterWorkerTest, ARasterTheFrameMakesIsWrittenToDiskByTheThreads) {
+    {
+        RasterWorker alone(&disk); // no thread asked for yet: written at once
+        ASSERT_TRUE(alone.MakeHere({picture, 12, 24}).has_value());
+        EXPECT_TRUE(disk.Load(picture, 12, 24).has_value());
+    }
+    RasterWorker worker(&disk);
+    worker.Ask({picture, 14, 28});
+    auto raster = worker.MakeHere({picture, 16, 32});
+    ASSERT_TRUE(raster.has_value());
+    EXPECT_EQ(raster->width, 16);
+    worker.WaitIdle();
+    EXPECT_TRUE(disk.Load(picture, 16, 32).has_value());
+    EXPECT_EQ(worker.Rasterised(), 2);
+    // Written before the worker goes, even when it goes at once.
+    {
+        RasterWorker leaving(&disk);
+        leaving.Ask({picture, 14, 28});
+        leaving.MakeHere({picture, 18, 36});
+    }
+    EXPECT_TRUE(disk.Load(picture, 18, 36).has_value());
+}
+
 TEST_F(RasterWorkerTest, NothingForWhatWasNeverAskedOrCannotBeMade) {
     RasterWorker worker(nullptr);
     EXPECT_FALSE(worker.Take({picture, 10, 10}).has_value());

@@ -106,6 +106,7 @@ TEST_F(SdlDrawerCacheTest, RastersComeFromTheDiskCacheInTheNextRunAndADamagedOne
     SdlDrawer third(renderer, fonts, folder);
     third.Draw({Sprite(picture, 40, 40)}, {0, 0, 0, 1});
     EXPECT_EQ(third.Rasterised(), 1);
+    third.FinishPrepared(); // the worker's threads write what the frame made
     SdlDrawer fourth(renderer, fonts, folder);
     fourth.Draw({Sprite(picture, 40, 40)}, {0, 0, 0, 1});
     EXPECT_EQ(fourth.Rasterised(), 0) << "the damaged file was written again";

@@ -92,7 +92,7 @@ void RasterWorker::WaitIdle() {
         for (const Job& job : jobs)
             if (!job.done)
                 return false;
-        return true;
+        return stores.empty() && storing == 0;
     });
 }
 
@@ -148,6 +148,28 @@ void RasterWorker::Store(const Key& key, const RasterCache::Raster& raster) {
 
 bool RasterWorker::Held(const Key& key) {
     return disk && disk->Holds(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+}
+
+std::optional<RasterCache::Raster> RasterWorker::MakeHere(const Key& key) {
+    std::optional<RasterCache::Raster> raster = Load(key);
+    if (raster)
+        return raster;
+    raster = Rasterise(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+    if (!raster)
+        return raster;
+    ++rasterised;
+    if (disk) {
+        std::unique_lock lock(mutex);
+        if (threads.empty() || stopping) {
+            lock.unlock();
+            Store(key, *raster);
+        } else {
+            stores.emplace_back(key, *raster);
+            lock.unlock();
+            changed.notify_all();
+        }
+    }
+    return raster;
 }
 
 std::optional<RasterCache::Raster> RasterWorker::Make(const Key& key) {
@@ -210,8 +232,21 @@ void RasterWorker::Run() {
         auto next = jobs.end();
         changed.wait(lock, [&] {
             next = NextJob();
-            return stopping || next != jobs.end();
+            return stopping || next != jobs.end() || !stores.empty();
         });
+        if (!stores.empty() && (next == jobs.end() || stopping)) {
+            // A raster the frame made itself goes to disk here, off the frame, once no picture
+            // is waiting to be made; before stopping too.
+            auto [key, raster] = std::move(stores.front());
+            stores.pop_front();
+            ++storing;
+            lock.unlock();
+            Store(key, raster);
+            lock.lock();
+            --storing;
+            changed.notify_all();
+            continue;
+        }
         if (stopping)
             return;
         next->started = true;

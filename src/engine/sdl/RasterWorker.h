@@ -48,11 +48,15 @@ public:
     // it was never asked for or could not be made.
     std::optional<RasterCache::Raster> Take(const Key& key);
 
-    // Blocks until every asked raster is finished; for tests.
+    // Blocks until every asked raster is finished and every raster made here is written; for
+    // tests.
     void WaitIdle();
     // The raster of `key` made at once on the calling thread: from the disk cache, else
     // rasterised and stored there.
     std::optional<RasterCache::Raster> Make(const Key& key);
+    // As Make, for the frame's thread: a raster it makes is written to the disk cache by the
+    // worker's threads afterwards (a full-screen picture is 3 MB), not here.
+    std::optional<RasterCache::Raster> MakeHere(const Key& key);
     // Rasters made from the SVG file (not the disk cache) so far, on either thread.
     int Rasterised() const { return rasterised; }
 
@@ -92,4 +96,6 @@ private:
     bool stopping = false;
     std::atomic<int> rasterised = 0;
     std::vector<std::thread> threads;
+    std::deque<std::pair<Key, RasterCache::Raster>> stores; // made by the frame, still to write
+    int storing = 0;
 };

@@ -110,7 +110,7 @@ SDL_Texture* SdlDrawer::LoadSvg(const std::string& path, int w, int h) {
     // Made ahead on the worker when it was asked for; else here and now.
     std::optional<RasterCache::Raster> raster = worker->Take(key);
     if (!raster) {
-        raster = worker->Make(key);
+        raster = worker->MakeHere(key);
     }
     return raster ? Upload(*raster) : nullptr;
 }
