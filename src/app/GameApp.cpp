@@ -212,15 +212,11 @@ int RunGame(const ProgramOptions& o, const std::filesystem::path& resources,
         if (screenshotDue)
             break;
     }
-    if (firstFrameMs >= 0) {
-        char first[64];
+    char first[64] = "";
+    if (firstFrameMs >= 0)
         std::snprintf(first, sizeof first, "first frame %.1f ms; after it, ", firstFrameMs);
-        DebugLog(first + ("frame times: " + frameTimes.Summary()) + " drawn (of " +
-                 std::to_string(frames) + " run)");
-    } else {
-        DebugLog("frame times: " + frameTimes.Summary() + " drawn (of " + std::to_string(frames) +
-                 " run)");
-    }
+    DebugLog(first + ("frame times: " + frameTimes.Summary()) + " drawn (of " +
+             std::to_string(frames) + " run)");
 
     if (!o.screenshotOn.empty() && !screenshotDue) {
         DebugLog("zephyra: --screenshot-on: the view '" + o.screenshotOn + "' did not show");

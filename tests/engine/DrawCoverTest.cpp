@@ -1,5 +1,7 @@
 #include "engine/DrawCover.h"
 
+#include "support/SoftwareTarget.h"
+
 #include <gtest/gtest.h>
 #include <string>
 
@@ -7,15 +9,7 @@ namespace {
 
 // An upright quad from (x0, y0) to (x1, y1) in screen pixels, y down, in the walker's order.
 DrawCommand Quad(float x0, float y0, float x1, float y1, float alpha = 1, std::string sprite = {}) {
-    DrawCommand c;
-    c.spritePath = std::move(sprite);
-    Colour colour{0.2f, 0.3f, 0.4f, alpha};
-    c.vertices = {{{x0, y1}, {0, 1}, colour},
-                  {{x1, y1}, {1, 1}, colour},
-                  {{x1, y0}, {1, 0}, colour},
-                  {{x0, y0}, {0, 0}, colour}};
-    c.indices = {0, 1, 2, 0, 2, 3};
-    return c;
+    return UprightQuad(x0, y0, x1, y1, {0.2f, 0.3f, 0.4f, alpha}, std::move(sprite));
 }
 
 DrawCommand Turned(float cx, float cy, float r) {

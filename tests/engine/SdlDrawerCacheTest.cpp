@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlDrawer.h"
 #include "engine/sdl/SdlFonts.h"
+#include "support/SoftwareTarget.h"
 #include "support/TempDir.h"
 
 #include <SDL.h>
@@ -14,16 +15,12 @@ class SdlDrawerCacheTest : public testing::Test {
 protected:
     TempDir dir;
     SdlFonts fonts{""};
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SoftwareTarget target;
+    SDL_Surface* surface = target.surface;
+    SDL_Renderer* renderer = target.renderer;
     std::filesystem::path picture =
         dir.Write("background.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>"
                                     "<rect width='10' height='10' fill='#3050a0'/></svg>");
-
-    ~SdlDrawerCacheTest() override {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
 
     static DrawCommand Sprite(const std::filesystem::path& file, int w, int h) {
         DrawCommand c;

@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlDrawer.h"
 #include "engine/sdl/SdlFonts.h"
+#include "support/SoftwareTarget.h"
 #include "support/TempDir.h"
 
 #include <SDL.h>
@@ -17,8 +18,9 @@ class SdlDrawerFastPathTest : public testing::Test {
 protected:
     TempDir dir;
     SdlFonts fonts{""};
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SoftwareTarget target;
+    SDL_Surface* surface = target.surface;
+    SDL_Renderer* renderer = target.renderer;
     // A translucent disc with soft edges over an opaque square: every kind of pixel.
     std::filesystem::path picture = dir.Write(
         "badge.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>"
@@ -26,23 +28,12 @@ protected:
                      "<circle cx='5' cy='5' r='4.3' fill='#c04080' fill-opacity='0.7'/></svg>");
     const Colour clear{0.1f, 0.1f, 0.2f, 1};
 
-    ~SdlDrawerFastPathTest() override {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-
     // An upright quad from (x0, y0) to (x1, y1), y down, as the view walker emits it.
     static DrawCommand Quad(float x0, float y0, float x1, float y1, Colour colour,
                             const std::filesystem::path& sprite = {}, int pixels = 0) {
-        DrawCommand c;
-        c.spritePath = sprite.string();
+        DrawCommand c = UprightQuad(x0, y0, x1, y1, colour, sprite.string());
         c.pixelWidth = pixels;
         c.pixelHeight = pixels;
-        c.vertices = {{{x0, y1}, {0, 1}, colour},
-                      {{x1, y1}, {1, 1}, colour},
-                      {{x1, y0}, {1, 0}, colour},
-                      {{x0, y0}, {0, 0}, colour}};
-        c.indices = {0, 1, 2, 0, 2, 3};
         return c;
     }
 

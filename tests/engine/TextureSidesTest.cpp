@@ -1,5 +1,7 @@
 #include "engine/sdl/TextureSides.h"
 
+#include "support/SoftwareTarget.h"
+
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <vector>
@@ -9,11 +11,6 @@ namespace {
 // A software renderer drawing into a surface the test reads back.
 class TextureSidesTest : public testing::Test {
 protected:
-    ~TextureSidesTest() override {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(target);
-    }
-
     static SDL_Surface* Picture(int w, int h) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         for (int y = 0; y < h; ++y)
@@ -28,8 +25,9 @@ protected:
         return static_cast<const std::uint32_t*>(target->pixels)[y * target->pitch / 4 + x];
     }
 
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    SoftwareTarget canvas{16, 16};
+    SDL_Surface* target = canvas.surface;
+    SDL_Renderer* renderer = canvas.renderer;
 };
 
 TEST_F(TextureSidesTest, OnlySidesThatArePowersOfTwoGrowAndTheContentDrawsAsBefore) {

@@ -150,15 +150,21 @@ bool RasterWorker::Held(const Key& key) {
     return disk && disk->Holds(std::get<0>(key), std::get<1>(key), std::get<2>(key));
 }
 
-std::optional<RasterCache::Raster> RasterWorker::MakeHere(const Key& key) {
+std::optional<RasterCache::Raster> RasterWorker::LoadOrRasterise(const Key& key, bool& made) {
+    made = false;
     std::optional<RasterCache::Raster> raster = Load(key);
-    if (raster)
-        return raster;
-    raster = Rasterise(std::get<0>(key), std::get<1>(key), std::get<2>(key));
-    if (!raster)
-        return raster;
-    ++rasterised;
-    if (disk) {
+    if (!raster) {
+        raster = Rasterise(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+        made = raster.has_value();
+        rasterised += made;
+    }
+    return raster;
+}
+
+std::optional<RasterCache::Raster> RasterWorker::MakeHere(const Key& key) {
+    bool made = false;
+    std::optional<RasterCache::Raster> raster = LoadOrRasterise(key, made);
+    if (made && disk) {
         std::unique_lock lock(mutex);
         if (threads.empty() || stopping) {
             lock.unlock();
@@ -173,14 +179,10 @@ std::optional<RasterCache::Raster> RasterWorker::MakeHere(const Key& key) {
 }
 
 std::optional<RasterCache::Raster> RasterWorker::Make(const Key& key) {
-    std::optional<RasterCache::Raster> raster = Load(key);
-    if (!raster) {
-        raster = Rasterise(std::get<0>(key), std::get<1>(key), std::get<2>(key));
-        if (raster) {
-            ++rasterised;
-            Store(key, *raster);
-        }
-    }
+    bool made = false;
+    std::optional<RasterCache::Raster> raster = LoadOrRasterise(key, made);
+    if (made)
+        Store(key, *raster);
     return raster;
 }
 

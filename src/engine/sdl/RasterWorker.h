@@ -83,6 +83,8 @@ private:
     // Finished rasters nobody took beyond HELD_BYTES go, oldest first.
     void DropOldFinished();
     std::optional<RasterCache::Raster> Load(const Key& key);
+    // From the disk cache, else rasterised (`made` then true); stores nothing.
+    std::optional<RasterCache::Raster> LoadOrRasterise(const Key& key, bool& made);
     bool Held(const Key& key);
     void Store(const Key& key, const RasterCache::Raster& raster);
     std::deque<Job>::iterator FindJob(const Key& key);

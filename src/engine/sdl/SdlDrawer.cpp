@@ -43,6 +43,19 @@ Uint8 Byte(float v) {
 
 } // namespace
 
+template <typename Wanted>
+void SdlDrawer::AskFramePictures(RasterWorker& worker, const DrawList& list, Wanted wanted) {
+    for (const DrawCommand& cmd : list) {
+        if (cmd.kind != DrawKind::Mesh || !cmd.spritePath.ends_with(".svg")) {
+            continue;
+        }
+        auto key = SpriteKey(cmd.spritePath, cmd.pixelWidth, cmd.pixelHeight);
+        if (wanted(key)) {
+            worker.Ask(key, RasterWorker::Use::ThisFrame);
+        }
+    }
+}
+
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SdlFonts& fonts, std::filesystem::path rasterFolder)
     : SdlDrawer(renderer, fonts,
                 rasterFolder.empty() ? nullptr
@@ -77,24 +90,13 @@ void SdlDrawer::AskMissing(const DrawList& list) {
     // Pictures this frame draws for the first time are made side by side: the worker's threads
     // take them while this thread makes the rest. A new size of a picture drawn before shows
     // the old one meanwhile instead (StandIn).
-    for (const DrawCommand& cmd : list) {
-        if (cmd.kind != DrawKind::Mesh || !cmd.spritePath.ends_with(".svg")) {
-            continue;
-        }
-        auto key = SpriteKey(cmd.spritePath, cmd.pixelWidth, cmd.pixelHeight);
-        if (!sprites.Find(key) && !(standIns && lastMade.contains(cmd.spritePath))) {
-            worker->Ask(key, RasterWorker::Use::ThisFrame);
-        }
-    }
+    AskFramePictures(*worker, list, [this](const auto& key) {
+        return !sprites.Find(key) && !(standIns && lastMade.contains(std::get<0>(key)));
+    });
 }
 
 void SdlDrawer::AskForFrame(RasterWorker& worker, const DrawList& list) {
-    for (const DrawCommand& cmd : list) {
-        if (cmd.kind == DrawKind::Mesh && cmd.spritePath.ends_with(".svg")) {
-            worker.Ask(SpriteKey(cmd.spritePath, cmd.pixelWidth, cmd.pixelHeight),
-                       RasterWorker::Use::ThisFrame);
-        }
-    }
+    AskFramePictures(worker, list, [](const auto&) { return true; });
 }
 
 SdlDrawer::~SdlDrawer() = default;
@@ -116,12 +118,15 @@ SDL_Texture* SdlDrawer::LoadSvg(const std::string& path, int w, int h) {
 }
 
 void SdlDrawer::Prepare(const std::string& path, int w, int h, bool soon) {
-    if (!path.ends_with(".svg")) {
-        return;
+    if (path.ends_with(".svg") && !sprites.Find(SpriteKey(path, w, h))) {
+        PrepareOn(*worker, path, w, h, soon);
     }
-    auto key = SpriteKey(path, w, h);
-    if (!sprites.Find(key)) {
-        worker->Ask(key, soon ? RasterWorker::Use::Ahead : RasterWorker::Use::DiskOnly);
+}
+
+void SdlDrawer::PrepareOn(RasterWorker& worker, const std::string& path, int w, int h, bool soon) {
+    if (path.ends_with(".svg")) {
+        worker.Ask(SpriteKey(path, w, h),
+                   soon ? RasterWorker::Use::Ahead : RasterWorker::Use::DiskOnly);
     }
 }
 

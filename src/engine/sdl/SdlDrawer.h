@@ -53,6 +53,9 @@ public:
     // Asks `worker` for every SVG picture of `list` not drawn before: a first frame's, made
     // while the renderer is still being created.
     static void AskForFrame(RasterWorker& worker, const DrawList& list);
+    // Asks `worker` for the picture at `path` made ahead: held in memory when `soon`, else
+    // stored in the disk cache only; for a renderer whose drawer is not made yet.
+    static void PrepareOn(RasterWorker& worker, const std::string& path, int w, int h, bool soon);
     // Scaled and tinted copies made since construction, and the bytes they hold.
     int Baked() const { return bakes.Made(); }
     // Heap trims made since construction, one per HeapTrimmer::DEFAULT_EVERY_BYTES of
@@ -83,6 +86,9 @@ private:
     void Destroy(SDL_Texture* texture);
     SDL_Texture* Sprite(const std::string& path, int w, int h);
     void AskMissing(const DrawList& list);
+    // Asks for every SVG picture of `list` whose key `wanted` accepts, for this frame.
+    template <typename Wanted>
+    static void AskFramePictures(RasterWorker& worker, const DrawList& list, Wanted wanted);
     SDL_Texture* LoadSvg(const std::string& path, int w, int h);
     SDL_Texture* Upload(const RasterCache::Raster& raster);
     SDL_Texture* StandIn(const std::tuple<std::string, int, int>& key);

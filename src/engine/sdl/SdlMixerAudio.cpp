@@ -17,10 +17,9 @@ int MixVolume(float v) {
 SdlMixerAudio::SdlMixerAudio(std::filesystem::path resources) : resources(std::move(resources)) {}
 
 void SdlMixerAudio::Open() {
-    if (asked) {
-        return;
+    if (settled || opening.valid()) {
+        return; // asked before
     }
-    asked = true;
     std::vector<std::string> clips;
     for (const auto& [channel, loop] : loopsBeforeOpen) {
         clips.push_back(loop.clip);

@@ -59,7 +59,6 @@ private:
 
     std::filesystem::path resources;
     const MixerLibrary* mix = nullptr;
-    bool asked = false;   // Open was called
     bool settled = false; // the opening's outcome is taken over, device or none
     bool open = false;
     std::map<std::string, Mix_Chunk*> chunks;

@@ -267,10 +267,9 @@ void SdlWindowBackend::Prepare(const std::string& spritePath, int pixelWidth, in
                                bool soon) {
     if (drawer) {
         drawer->Prepare(spritePath, pixelWidth, pixelHeight, soon);
-    } else if (spritePath.ends_with(".svg")) {
+    } else {
         // Before the first frame the worker waits for its drawer; asked now, it starts now.
-        worker->Ask(SdlDrawer::SpriteKey(spritePath, pixelWidth, pixelHeight),
-                    soon ? RasterWorker::Use::Ahead : RasterWorker::Use::DiskOnly);
+        SdlDrawer::PrepareOn(*worker, spritePath, pixelWidth, pixelHeight, soon);
     }
 }
 
